@@ -1,0 +1,2 @@
+class BakeError(Exception):
+    """A fault in the sources, worded for whoever has to mend it."""
