@@ -8,7 +8,7 @@ from .errors import BakeError
 from .output import Output, merge_frames
 from .raster import rasterise_all
 
-WIDTH = 1700
+WIDTH = 1180
 GAP = 10
 LABEL_HEIGHT = 28
 BACKGROUND = "#4c586a"
