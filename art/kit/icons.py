@@ -35,7 +35,7 @@ ICONS = {
     "arrow": _Icon("M16 41H51V21L85 50L51 79V59H16Z"),
     "download": _Icon("M44 15H56V39H71L50 62L29 39H44Z", "M18 68V83H82V68", 11),
     "home": _Icon("M50 16L86 49H75V82H62V58H38V82H25V49H14Z"),
-    "retry": _Icon("M83 17V44H56Z", "M77 63A29 29 0 1 1 69 31"),
+    "retry": _Icon("M83 15V39H59Z", "M76 68A31 31 0 1 1 70 28", 13),
     "swap": _Icon("M66 17L84 32L66 47ZM34 53L16 68L34 83Z", "M22 32H66M78 68H34", 12),
     "close": _Icon(strokes="M26 26L74 74M74 26L26 74", pen=20),
     "check": _Icon(strokes="M20 53L41 74L80 28", pen=20),

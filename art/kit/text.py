@@ -16,7 +16,7 @@ FONT_FILE = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"
 
 # As fractions of the font size.
 _CAPITAL = 0.78
-_DESCENT = 0.22
+_DESCENT = 0.25
 
 _PAIR_LOOKUP = 2
 
@@ -62,7 +62,7 @@ def _set(text, size, tracking):
     return pen.getCommands(), x
 
 
-def lettering(text, size, hue=GOLD, width=None, outline=None, rim=None, weight=0.085):
+def lettering(text, size, hue=GOLD, width=None, outline=None, rim=None, weight=0.078):
     """Chunky display text with a gradient, an outline and a shadow; "\\n" breaks a line.
 
     The capitals are centred in the box. It shrinks to stay within `width`. `outline` replaces the
@@ -79,7 +79,7 @@ def lettering(text, size, hue=GOLD, width=None, outline=None, rim=None, weight=0
 def _lettered_line(text, size, hue, outline, rim, fat):
     edge, drop, capital = 0.9 + size * 0.055, size * 0.065, size * _CAPITAL
     rim_width = size * 0.075 if rim else 0
-    data, length = _set(text, size, fat * 0.45)
+    data, length = _set(text, size, fat * 0.75)
 
     def layer(paint, spread, y=0):
         return path(data, paint, stroke=paint, stroke_width=fat + 2 * spread, transform=f"translate(0 {y:.2f})")
