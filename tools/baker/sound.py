@@ -13,19 +13,17 @@ from pathlib import Path
 
 import numpy as np
 
+from .errors import BakeError
+
 RATE = 44100
 SOUND_FONT = "/usr/share/sounds/sf2/TimGM6mb.sf2"
-
-
-class SoundError(ValueError):
-    """A score or a signal that would not sound as it was meant to."""
 
 
 def _run(*command, feed=None):
     done = subprocess.run([str(word) for word in command], input=feed, capture_output=True)
     if done.returncode:
         said = (done.stdout + done.stderr).decode(errors="replace")
-        raise SoundError(f"{command[0]} failed: {said.strip()}")
+        raise BakeError(f"{command[0]} failed: {said.strip()}")
     return done.stdout
 
 
@@ -175,7 +173,7 @@ def _bar_seconds(header):
     return metre / Fraction(beat) * 60 / int(per_minute)
 
 
-def _perform(name, header, voice):
+def _perform(title, name, header, voice):
     """One voice played alone, dry and in mono, with its last notes ringing out."""
     set_up = _DRUM_SET_UP if name == "drums" else ""
     with tempfile.TemporaryDirectory() as folder:
@@ -183,7 +181,7 @@ def _perform(name, header, voice):
         abc.write_text(f"{header}V:1\n{set_up}{voice.strip()}\n")
         said = _run("abc2midi", abc, "-o", midi).decode()
         if re.search("warning|error", said, re.I):
-            raise SoundError(f"voice {name}: {said.strip()}")
+            raise BakeError(f"{title}, {name}: {said.strip()}")
         _run("fluidsynth", "-niq", "-f", "/dev/null", "-R0", "-C0", "-r", RATE,
              "-T", "raw", "-O", "float", "-E", "little", "-F", raw, SOUND_FONT, midi)
         return np.fromfile(raw, "<f4").reshape(-1, 2).mean(axis=1, dtype=float)
@@ -200,6 +198,7 @@ def _convolve_loop(loop, response):
 
 def _reverb(loop):
     """A stereo room whose tail runs over the end of the loop into its start."""
+    # The centre seeds the noise, so one hertz apart gives each ear its own echoes.
     rooms = (noise(centre, _REVERB_SECONDS, width=1.5, attack=0.03, fall=60)
              for centre in (1400, 1401))
     return np.column_stack([_convolve_loop(loop, room / np.linalg.norm(room)) for room in rooms])
@@ -219,20 +218,21 @@ def render_loop(score, faders, *, rms, peak):
     """An ABC score as a stereo signal whose end runs straight into its start.
 
     Each voice is written in one piece under its `V:name` line, with plain `|: :|` repeats
-    only, and is mixed by the fader of that name. Raises SoundError for a bar of the wrong
+    only, and is mixed by the fader of that name. Raises BakeError for a bar of the wrong
     length or voices that differ in length.
     """
     header, *rest = re.split(r"^V:(\w+)\n", score, flags=re.M)
+    title = re.search(r"^T:(.*)", header, re.M)[1]
     voices = dict(zip(rest[::2], rest[1::2]))
     bars = {name: _count_bars(voice) for name, voice in voices.items()}
     if len(set(bars.values())) != 1:
-        raise SoundError(f"the voices differ in their number of bars: {bars}")
+        raise BakeError(f"{title}: the voices differ in their number of bars: {bars}")
     length = round(max(bars.values()) * _bar_seconds(header) * RATE)
 
     dry, send = np.zeros((length, 2)), np.zeros(length)
     for name, voice in voices.items():
         fader = faders[name]
-        stem = _wrap(_perform(name, header, voice), length)
+        stem = _wrap(_perform(title, name, header, voice), length)
         stem = _at_rms(stem - stem.mean(), fader.level)
         dry += np.outer(stem, np.sqrt([1 - fader.pan, 1 + fader.pan]))
         send += stem * fader.reverb
@@ -244,7 +244,7 @@ def render_loop(score, faders, *, rms, peak):
 
 def _pcm(signal):
     if not np.abs(signal).max() < 1:
-        raise SoundError("the signal clips")
+        raise BakeError("the signal clips")
     return np.round(signal * 32767).astype("<i2").tobytes()
 
 
