@@ -1,0 +1,17 @@
+#pragma once
+
+#include "scene/Application.h"
+#include "scene/Scene.h"
+
+/// Sets up the screen, runs the first scene, and saves the player's data whenever they leave.
+class AppDelegate : public engine::Application {
+public:
+    explicit AppDelegate(std::function<engine::Scene*()> firstScene) : m_firstScene(std::move(firstScene)) {}
+
+    bool onLaunch() override;
+    void onBackground() override;
+    void onForeground() override;
+
+private:
+    std::function<engine::Scene*()> m_firstScene;
+};

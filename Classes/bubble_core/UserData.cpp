@@ -1,0 +1,141 @@
+#include "UserData.h"
+
+#include "core/Handle.h"
+#include "core/Log.h"
+#include "io/Files.h"
+
+#include <charconv>
+#include <cstring>
+#include <sqlite3.h>
+
+using namespace engine;
+
+namespace {
+
+using Database = Handle<sqlite3, sqlite3_close>;
+
+enum class Outcome { Loaded, Failed, Damaged };
+
+/// In the order of the table's columns after the id.
+int* const kCounts[] = {&g_iCoin,        &g_iProp_Gift,   &g_iProp_Ice,
+                        &g_iProp_WSheet, &g_iProp_YSheet, &g_iProp_Sprite};
+constexpr int kColumns = 1 + std::size(kCounts);
+
+/// The file whose counts the globals hold; empty while there is none.
+std::string g_loadedPath;
+
+std::string databasePath() {
+    return files::writablePath() + "UserData.db";
+}
+
+Database open() {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(databasePath().c_str(), &opened);
+    Database database(opened);
+    if (result == SQLITE_OK)
+        return database;
+    logLine("cannot open %s: %s", databasePath().c_str(), sqlite3_errstr(result));
+    return nullptr;
+}
+
+bool execute(sqlite3* database, const std::string& statement) {
+    return sqlite3_exec(database, statement.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+/// Whether the last error lies in the file itself. One that is only locked or unreadable may be fine later.
+Outcome failure(sqlite3* database) {
+    const int error = sqlite3_errcode(database);
+    return error == SQLITE_NOTADB || error == SQLITE_CORRUPT || error == SQLITE_ERROR ? Outcome::Damaged
+                                                                                      : Outcome::Failed;
+}
+
+/// Row call-back of the query that counts the tables of our name.
+int isExisted(void* flag, int, char** values, char**) {
+    *static_cast<bool*>(flag) = values[0][0] != '0';
+    return 0;
+}
+
+Outcome insertRow(sqlite3* database) {
+    if (execute(database,
+                formatted("INSERT INTO T_UserData VALUES(%d, %d, %d, %d, %d, %d, %d)", 0, g_iCoin,
+                          g_iProp_Gift, g_iProp_Ice, g_iProp_WSheet, g_iProp_YSheet, g_iProp_Sprite)))
+        return Outcome::Loaded;
+    logLine("insert data error:%s", sqlite3_errmsg(database));
+    return Outcome::Failed;
+}
+
+Outcome readRow(sqlite3* database) {
+    char** cells = nullptr;
+    int rows = 0;
+    int columns = 0;
+    const int result =
+        sqlite3_get_table(database, "SELECT * FROM T_UserData", &cells, &rows, &columns, nullptr);
+    const Handle<char*, sqlite3_free_table> table(cells);
+    if (result != SQLITE_OK) {
+        logLine("select from table error: %s", sqlite3_errmsg(database));
+        return failure(database);
+    }
+    if (rows == 0)
+        return insertRow(database);
+    if (columns < kColumns)
+        return Outcome::Damaged;
+
+    int counts[std::size(kCounts)];
+    for (size_t index = 0; index < std::size(counts); ++index) {
+        const char* text = cells[columns + 1 + index];
+        if (!text || std::from_chars(text, text + std::strlen(text), counts[index]).ec != std::errc())
+            return Outcome::Damaged;
+    }
+    for (size_t index = 0; index < std::size(counts); ++index)
+        *kCounts[index] = counts[index];
+    return Outcome::Loaded;
+}
+
+Outcome loadOrCreate() {
+    const Database database = open();
+    if (!database)
+        return Outcome::Failed;
+
+    bool hasTable = false;
+    if (sqlite3_exec(database.get(),
+                     "SELECT COUNT(*) FROM sqlite_master WHERE TYPE = 'table' AND NAME ='T_UserData'",
+                     isExisted, &hasTable, nullptr) != SQLITE_OK) {
+        logLine("select from table error: %s", sqlite3_errmsg(database.get()));
+        return failure(database.get());
+    }
+    if (hasTable)
+        return readRow(database.get());
+
+    if (!execute(database.get(),
+                 "CREATE TABLE T_UserData (id INTEGER PRIMARY KEY,coin INTEGER, gift INTEGER, "
+                 "ice INTEGER, wsheet INTEGER, ysheet INTEGER, sprite INTEGER)"))
+        logLine("create table error:%s", sqlite3_errmsg(database.get()));
+    return insertRow(database.get());
+}
+
+} // namespace
+
+bool UserData::load() {
+    logLine("initData");
+    Outcome outcome = loadOrCreate();
+    if (outcome == Outcome::Damaged && files::setAside(databasePath()))
+        outcome = loadOrCreate();
+    g_loadedPath = outcome == Outcome::Loaded ? databasePath() : "";
+    return outcome == Outcome::Loaded;
+}
+
+bool UserData::save() {
+    const Database database = g_loadedPath == databasePath() ? open() : nullptr;
+    if (!database)
+        return false;
+
+    if (!execute(database.get(),
+                 formatted("UPDATE T_UserData SET coin = %d, gift = %d, ice = %d, wsheet = %d, ysheet = %d, "
+                           "sprite = %d WHERE id = 0",
+                           g_iCoin, g_iProp_Gift, g_iProp_Ice, g_iProp_WSheet, g_iProp_YSheet,
+                           g_iProp_Sprite))) {
+        logLine("update user data error:%s", sqlite3_errmsg(database.get()));
+        return false;
+    }
+    return sqlite3_changes(database.get()) > 0 || insertRow(database.get()) == Outcome::Loaded;
+}

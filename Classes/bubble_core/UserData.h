@@ -1,0 +1,29 @@
+#pragma once
+
+// What the bubble game's player owns. Screens change these directly; `UserData` carries them to the disk.
+
+inline int g_iCoin = 300;
+inline int g_iProp_Gift = 0;   ///< Gifts, which no level spends.
+inline int g_iProp_Ice = 0;    ///< Sight line props.
+inline int g_iProp_WSheet = 0; ///< Recovery force props.
+inline int g_iProp_YSheet = 0; ///< Ideas eliminate props.
+inline int g_iProp_Sprite = 0; ///< Time stands still props.
+
+// Switches, which are on at every start.
+
+inline bool g_bAllowedMusic = true;
+inline bool g_bAllowedVoice = true; ///< Sound effects.
+inline bool g_bAllowedExit = true;  ///< Off while a menu screen is leaving, so that it leaves only once.
+
+/// The one row of "UserData.db" in the writable directory. The file is open only during a call.
+namespace UserData {
+
+/// Reads the counts into the globals, or stores the globals for a new player. A damaged file is set aside
+/// and a new one begun. False when the counts could not be had; the globals then keep their values.
+bool load();
+
+/// Stores the globals and tells whether that worked. Writes nothing unless `load` has succeeded,
+/// because a new player's counts would then replace the real ones.
+bool save();
+
+} // namespace UserData

@@ -1,0 +1,6 @@
+#include "Settings.h"
+
+Settings& Settings::shared() {
+    static Settings settings;
+    return settings;
+}

@@ -1,0 +1,124 @@
+#include "Options.h"
+
+#include "Settings.h"
+#include "core/Environment.h"
+#include "core/Log.h"
+#include "io/Files.h"
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <unistd.h>
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kStories = 6;
+constexpr int kLevelsPerStory = 20;
+constexpr int kUsageError = 2;
+
+Size parseSize(const std::string& text) {
+    constexpr int kLargest = 8192;
+    int width = 0;
+    int height = 0;
+    char times = 0;
+    std::istringstream parts(text);
+    if (!(parts >> width >> times >> height) || !parts.eof() || times != 'x' || std::min(width, height) < 1 ||
+        std::max(width, height) > kLargest)
+        throw CLI::ValidationError("--size", text + " is not a size such as 540x960");
+    return {width, height};
+}
+
+/// The game that has `screen`, which must be the `chosen` one if there is a choice.
+Game gameOfScreen(const std::string& screen, std::optional<Game> chosen) {
+    std::string known;
+    for (const Game game : {Game::Bubble, Game::Race}) {
+        if (game != chosen.value_or(game))
+            continue;
+        for (const std::string& name : screenNames(game)) {
+            if (name == screen)
+                return game;
+            known += " " + name;
+        }
+    }
+    throw CLI::ValidationError("--scene", "there is no screen " + screen + "; choose from" + known);
+}
+
+fs::path userDataDirectory() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
+        return fs::path(data) / "fenwisp";
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / ".local/share/fenwisp";
+}
+
+/// Only a real file tells: permissions say nothing of read-only mounts or the superuser.
+bool isWritable(const fs::path& directory) {
+    std::string probe = directory / "probe-XXXXXX";
+    const int file = mkstemp(probe.data());
+    return file >= 0 && close(file) == 0 && unlink(probe.c_str()) == 0;
+}
+
+} // namespace
+
+std::string defaultResources() {
+    return FENWISP_RESOURCES;
+}
+
+std::variant<Options, int> Options::parse(const std::string& description, int argc, char** argv) {
+    Options options;
+    Start& start = options.start;
+    std::string game;
+    std::string size;
+
+    CLI::App app(description);
+    app.add_option("--game", game, "The game to play (default: bubble)")
+        ->check(CLI::IsMember({"bubble", "race"}));
+    app.add_option("--scene", start.screen, "Start on the screen of this class")->type_name("CLASS");
+    app.add_option("--story", start.story, "The bubble game's world")->check(CLI::Range(1, kStories));
+    app.add_option("--level", start.level,
+                   "The level of that world; starts on its board unless --scene is given")
+        ->check(CLI::Range(1, kLevelsPerStory));
+    app.add_option("--data-dir", options.dataDirectory, "Where saved files lie")->type_name("DIR");
+    app.add_option("--resources", options.resources, "Where the assets lie")->type_name("DIR");
+    app.add_option("--size", size, "The surface's size in pixels")->type_name("WxH");
+    app.add_option("--seed", options.seed, "Makes chance repeatable");
+    app.add_option("--catalogue-host", options.catalogueHost, "The more-games service")
+        ->type_name("HOST[:PORT]");
+
+    try {
+        app.parse(argc, argv);
+        std::optional<Game> chosen;
+        if (!game.empty())
+            chosen = game == "race" ? Game::Race : Game::Bubble;
+        if (start.screen.empty() && chosen != Game::Race && app.count("--level") > 0)
+            start.screen = "GameLayer";
+        start.game =
+            start.screen.empty() ? chosen.value_or(Game::Bubble) : gameOfScreen(start.screen, chosen);
+        if (app.count("--size") > 0)
+            options.size = parseSize(size);
+    } catch (const CLI::CallForHelp& help) {
+        return app.exit(help);
+    } catch (const CLI::ParseError& error) {
+        logLine("%s", error.what());
+        return kUsageError;
+    }
+    return options;
+}
+
+std::optional<std::string> Options::apply() const {
+    std::error_code error;
+    if (!fs::is_directory(resources, error))
+        return "there is no resources directory " + resources;
+    const fs::path data =
+        fs::absolute(dataDirectory.empty() ? userDataDirectory() : fs::path(dataDirectory), error);
+    fs::create_directories(data, error);
+    if (error || !isWritable(data))
+        return "cannot write to the data directory " + data.string();
+
+    files::setDirectories(fs::absolute(resources, error), data);
+    Settings::shared().recordDirectory = files::writablePath();
+    Settings::shared().catalogueHost = catalogueHost;
+    fixSeed(seed);
+    return std::nullopt;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// The code points of `text`. Each broken sequence becomes the replacement character.
+std::u32string decodeUtf8(std::string_view text);
+
+} // namespace engine

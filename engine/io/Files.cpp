@@ -1,0 +1,99 @@
+#include "io/Files.h"
+
+#include "core/Handle.h"
+#include "core/Log.h"
+#include "io/AtomicFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine::files {
+
+namespace {
+
+std::string g_package;
+std::string g_writable;
+std::set<std::string> g_missing;
+
+std::string withSlash(const std::string& directory) {
+    return directory.empty() || directory.ends_with('/') ? directory : directory + '/';
+}
+
+} // namespace
+
+void setDirectories(const std::string& package, const std::string& writable) {
+    g_package = withSlash(package);
+    g_writable = withSlash(writable);
+    g_missing.clear();
+}
+
+const std::string& writablePath() {
+    return g_writable;
+}
+
+std::string fullPath(const std::string& name) {
+    return name.starts_with('/') ? name : g_package + name;
+}
+
+std::string besides(const std::string& name, const std::string& relative) {
+    return name.substr(0, name.rfind('/') + 1) + relative;
+}
+
+bool exists(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && access(path.c_str(), R_OK) == 0;
+}
+
+std::optional<std::string> read(const std::string& path) {
+    const Handle<FILE, std::fclose> file(exists(path) ? std::fopen(path.c_str(), "rbe") : nullptr);
+    if (!file)
+        return std::nullopt;
+
+    std::string content;
+    char block[1 << 15];
+    while (const size_t count = std::fread(block, 1, sizeof block, file.get()))
+        content.append(block, count);
+    if (std::ferror(file.get()))
+        return std::nullopt;
+    return content;
+}
+
+std::optional<std::string> readAsset(const std::string& name) {
+    auto content = read(fullPath(name));
+    if (!content)
+        reportMissing(name);
+    return content;
+}
+
+bool write(const std::string& path, std::string_view content) {
+    AtomicFile file(path);
+    file.append(content);
+    return file.commit();
+}
+
+bool setAside(const std::string& path) {
+    std::string aside = path + ".damaged";
+    for (int number = 2; access(aside.c_str(), F_OK) == 0; ++number)
+        aside = formatted("%s.damaged-%d", path.c_str(), number);
+
+    if (std::rename(path.c_str(), aside.c_str()) != 0) {
+        logLine("%s is damaged and cannot be set aside: %s", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    logLine("%s is damaged; it is kept as %s", path.c_str(), aside.c_str());
+    return true;
+}
+
+void reportMissing(const std::string& name) {
+    if (g_missing.insert(name).second)
+        logLine("missing or unreadable asset: %s", name.c_str());
+}
+
+const std::set<std::string>& missingAssets() {
+    return g_missing;
+}
+
+} // namespace engine::files

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace engine::files {
+
+/// Where the assets lie and where saved files go. The host says so before the first scene.
+void setDirectories(const std::string& package, const std::string& writable);
+
+/// The writable directory, ending in a slash.
+const std::string& writablePath();
+
+/// The full path of a package file. A name that is a full path already stays as it is.
+std::string fullPath(const std::string& name);
+
+/// The name of the file `relative`, which lies beside the file `name`.
+std::string besides(const std::string& name, const std::string& relative);
+
+/// True when `path` is a regular file that can be read.
+bool exists(const std::string& path);
+
+/// The whole of a regular file; nothing when it cannot be read.
+std::optional<std::string> read(const std::string& path);
+
+/// The whole of a package file; when it cannot be read, reports it as missing.
+std::optional<std::string> readAsset(const std::string& name);
+
+/// Replaces the file at `path` in one step, so that a crash leaves either the old or the new content.
+/// A failure is logged and leaves the old file alone.
+bool write(const std::string& path, std::string_view content);
+
+/// Renames a damaged file to a free name beside it and logs that, so that nothing overwrites it.
+bool setAside(const std::string& path);
+
+/// Notes an asset that was asked for and could not be had, and logs it the first time.
+void reportMissing(const std::string& name);
+
+/// Every asset reported since the directories were set.
+const std::set<std::string>& missingAssets();
+
+} // namespace engine::files

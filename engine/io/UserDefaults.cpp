@@ -1,0 +1,49 @@
+#include "io/UserDefaults.h"
+
+#include "core/Log.h"
+#include "io/Files.h"
+
+#include <sstream>
+
+namespace engine {
+
+UserDefaults& UserDefaults::shared() {
+    static UserDefaults defaults;
+    return defaults;
+}
+
+int UserDefaults::integer(const std::string& key, int fallback) {
+    load();
+    const auto found = m_values.find(key);
+    return found != m_values.end() ? found->second : fallback;
+}
+
+void UserDefaults::setInteger(const std::string& key, int value) {
+    load();
+    if (const auto found = m_values.find(key); found != m_values.end() && found->second == value)
+        return;
+    m_values[key] = value;
+
+    std::string lines;
+    for (const auto& [name, number] : m_values)
+        lines += formatted("%s %d\n", name.c_str(), number);
+    files::write(m_path, lines);
+}
+
+void UserDefaults::load() {
+    const std::string path = files::writablePath() + "defaults.txt";
+    if (path == m_path)
+        return;
+    m_path = path;
+    m_values.clear();
+
+    std::istringstream lines(files::read(path).value_or(""));
+    for (std::string key; lines >> key;) {
+        if (!(lines >> m_values[key])) {
+            m_values.clear();
+            files::setAside(path);
+        }
+    }
+}
+
+} // namespace engine

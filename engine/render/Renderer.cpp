@@ -1,0 +1,252 @@
+#include "render/Renderer.h"
+
+#include "core/Log.h"
+
+#include <GLES2/gl2.h>
+#include <cstddef>
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kVertexShader = R"(
+uniform vec2 designSize;
+attribute vec2 position;
+attribute vec2 coordinate;
+attribute vec4 color;
+varying vec2 place;
+varying vec4 paint;
+void main() {
+    gl_Position = vec4(position / designSize * 2.0 - 1.0, 0.0, 1.0);
+    place = coordinate;
+    paint = color;
+})";
+
+constexpr const char* kFragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D picture;
+varying vec2 place;
+varying vec4 paint;
+void main() {
+    gl_FragColor = texture2D(picture, place) * paint;
+})";
+
+enum Attribute : GLuint { kPosition, kCoordinate, kColor };
+
+constexpr size_t kMaxBatchVertices = 1 << 16;
+
+/// Switching blending off costs a draw call, which only a picture of about this share of the screen repays.
+constexpr float kUnblendedShare = 0.25f;
+
+GLuint buildProgram() {
+    const GLuint program = glCreateProgram();
+    for (const auto& [kind, source] :
+         {std::pair{GL_VERTEX_SHADER, kVertexShader}, std::pair{GL_FRAGMENT_SHADER, kFragmentShader}}) {
+        const GLuint shader = glCreateShader(kind);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glBindAttribLocation(program, kPosition, "position");
+    glBindAttribLocation(program, kCoordinate, "coordinate");
+    glBindAttribLocation(program, kColor, "color");
+    glLinkProgram(program);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char reason[512] = "";
+        glGetProgramInfoLog(program, sizeof reason, nullptr, reason);
+        logLine("cannot build the shader program: %s", reason);
+    }
+    return program;
+}
+
+/// With premultiplied colours, light that covers nothing is simply added: both blends share one batch.
+std::array<std::uint8_t, 4> premultiplied(const Paint& paint) {
+    const auto scaled = [&](int value) {
+        return static_cast<std::uint8_t>((value * paint.opacity + 127) / 255);
+    };
+    return {scaled(paint.color.r), scaled(paint.color.g), scaled(paint.color.b),
+            scaled(paint.additive ? 0 : 255)};
+}
+
+GLint whole(float pixels) {
+    return static_cast<GLint>(std::lround(pixels));
+}
+
+} // namespace
+
+Renderer::Renderer()
+    : m_program(buildProgram()), m_white(std::make_shared<Texture>(Image{1, 1, true, {255, 255, 255, 255}})) {
+    std::vector<GLushort> indices;
+    for (size_t first = 0; first < kMaxBatchVertices; first += 4) {
+        for (const size_t corner : {0, 1, 2, 0, 2, 3})
+            indices.push_back(static_cast<GLushort>(first + corner));
+    }
+    glGenBuffers(2, m_buffers.data());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_buffers[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
+}
+
+Renderer::~Renderer() {
+    glDeleteBuffers(2, m_buffers.data());
+    glDeleteProgram(m_program);
+}
+
+void Renderer::beginFrame(const Viewport& viewport) {
+    m_viewport = viewport;
+    m_transform = {};
+    m_clips = {viewport.visibleRect()};
+    m_drawCalls = 0;
+
+    applyClip();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const Rect area = viewport.area();
+    glViewport(whole(area.x), whole(area.y), whole(area.width), whole(area.height));
+
+    glUseProgram(m_program);
+    glUniform2f(glGetUniformLocation(m_program, "designSize"), viewport.design.width, viewport.design.height);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindBuffer(GL_ARRAY_BUFFER, m_buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_buffers[1]);
+    const auto describe = [](Attribute attribute, GLint count, GLenum type, size_t offset) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offset));
+    };
+    describe(kPosition, 2, GL_FLOAT, offsetof(Vertex, position));
+    describe(kCoordinate, 2, GL_FLOAT, offsetof(Vertex, coordinate));
+    describe(kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+}
+
+void Renderer::endFrame() {
+    flush();
+    m_batchTexture.reset();
+    if (const GLenum error = glGetError())
+        logLine("OpenGL error 0x%04X in %s %s %d\n", error, __FILE_NAME__, __func__, __LINE__);
+}
+
+void Renderer::drawQuad(const TexturePtr& texture, const Quad& quad, const Paint& paint, bool opaque) {
+    if (paint.opacity <= 0)
+        return;
+
+    std::array<Vec2, 4> points;
+    std::ranges::transform(quad, points.begin(),
+                           [&](const Corner& at) { return m_transform.apply(at.position); });
+    const auto [left, right] = std::minmax({points[0].x, points[1].x, points[2].x, points[3].x});
+    const auto [bottom, top] = std::minmax({points[0].y, points[1].y, points[2].y, points[3].y});
+    const Rect shown = m_clips.back().overlap({left, bottom, right - left, top - bottom});
+    if (shown.isEmpty())
+        return;
+
+    const Size design = m_viewport.design;
+    const bool covers = (opaque || !texture) && paint.opacity == kOpaque && !paint.additive;
+    const bool blends =
+        !covers || shown.width * shown.height < kUnblendedShare * design.width * design.height;
+    const TexturePtr& picture = texture ? texture : m_white;
+    if (picture != m_batchTexture || blends != m_batchBlends || m_batch.size() == kMaxBatchVertices) {
+        flush();
+        m_batchTexture = picture;
+        m_batchBlends = blends;
+    }
+
+    const Size size = picture->size();
+    const auto color = premultiplied(paint);
+    for (size_t index = 0; index < quad.size(); ++index) {
+        const Vec2 texel = quad[index].texel;
+        m_batch.push_back({points[index], {texel.x / size.width, texel.y / size.height}, color});
+    }
+}
+
+void Renderer::drawPicture(const TexturePtr& texture, const Rect& texels, const Rect& box,
+                           const Paint& paint) {
+    drawQuad(texture,
+             {{{{box.x, box.y}, {texels.x, texels.top()}},
+               {{box.right(), box.y}, {texels.right(), texels.top()}},
+               {{box.right(), box.top()}, {texels.right(), texels.y}},
+               {{box.x, box.top()}, {texels.x, texels.y}}}},
+             paint);
+}
+
+void Renderer::fillRect(const Rect& rect, const Paint& paint) {
+    drawPicture(nullptr, {}, rect, paint);
+}
+
+void Renderer::fillPolygon(std::span<const Vec2> convex, const Paint& paint) {
+    for (size_t next = 2; next < convex.size(); ++next) {
+        const Corner last{convex[next], {}};
+        drawQuad(nullptr, {{{convex[0], {}}, {convex[next - 1], {}}, last, last}}, paint);
+    }
+}
+
+void Renderer::drawLine(Vec2 from, Vec2 to, float width, const Paint& paint) {
+    const Vec2 along = to - from;
+    if (along == Vec2())
+        return;
+    const Vec2 side = Vec2(-along.y, along.x) * (width / 2 / along.length());
+    drawQuad(nullptr, {{{from - side, {}}, {to - side, {}}, {to + side, {}}, {from + side, {}}}}, paint);
+}
+
+void Renderer::pushClip(const Rect& window) {
+    flush();
+    m_clips.push_back(m_clips.back().overlap(window));
+    applyClip();
+}
+
+void Renderer::popClip() {
+    flush();
+    m_clips.pop_back();
+    applyClip();
+}
+
+const TexturePtr& Renderer::snapshot() {
+    flush();
+    const Rect area = m_viewport.area();
+    if (!m_snapshot || m_snapshot->size() != area.size())
+        m_snapshot = std::make_shared<Texture>(Image{whole(area.width), whole(area.height), true});
+    m_snapshot->bind();
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, whole(area.x), whole(area.y), whole(area.width),
+                        whole(area.height));
+    return m_snapshot;
+}
+
+Image Renderer::readSurface() {
+    flush();
+    Image image{whole(m_viewport.surface.width), whole(m_viewport.surface.height), true};
+    const int rowBytes = image.width * Image::kChannels;
+    image.pixels.resize(static_cast<size_t>(rowBytes) * image.height);
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    for (int row = 0; row < image.height / 2; ++row)
+        std::swap_ranges(image.at(0, row), image.at(0, row) + rowBytes, image.at(0, image.height - 1 - row));
+    return image;
+}
+
+void Renderer::applyClip() {
+    if (m_clips.size() == 1) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const Rect box = m_viewport.toPixels(m_clips.back());
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(whole(box.x), whole(box.y), whole(box.right()) - whole(box.x), whole(box.top()) - whole(box.y));
+}
+
+void Renderer::flush() {
+    if (m_batch.empty())
+        return;
+    m_batchTexture->bind();
+    (m_batchBlends ? glEnable : glDisable)(GL_BLEND);
+    glBufferData(GL_ARRAY_BUFFER, std::span(m_batch).size_bytes(), m_batch.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_batch.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+    m_batch.clear();
+    ++m_drawCalls;
+}
+
+} // namespace engine

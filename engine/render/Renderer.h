@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/Color.h"
+#include "render/Texture.h"
+#include "render/Viewport.h"
+
+#include <array>
+#include <span>
+
+namespace engine {
+
+/// Draws with OpenGL ES 2. What follows each other with one texture goes out in one call.
+/// It needs a current GL context for all its life.
+class Renderer {
+public:
+    /// A corner: where it lies, and which pixel of the texture shows there, counted from the top left.
+    struct Corner {
+        Vec2 position;
+        Vec2 texel;
+    };
+    using Quad = std::array<Corner, 4>;
+
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Clears the surface to black and confines drawing to the design area.
+    void beginFrame(const Viewport& viewport);
+    void endFrame();
+
+    /// How many GL draw calls the last frame took.
+    int drawCalls() const { return m_drawCalls; }
+
+    /// The map from the positions given from now on to the design area.
+    void setTransform(const Transform& transform) { m_transform = transform; }
+
+    /// Draws a convex quad; with a null texture, in plain colour. `opaque` promises that the texels are.
+    void drawQuad(const TexturePtr& texture, const Quad& quad, const Paint& paint, bool opaque = false);
+
+    /// Draws the `texels` of a texture upright into `box`.
+    void drawPicture(const TexturePtr& texture, const Rect& texels, const Rect& box, const Paint& paint);
+
+    void fillRect(const Rect& rect, const Paint& paint);
+    void fillPolygon(std::span<const Vec2> convex, const Paint& paint);
+    void drawLine(Vec2 from, Vec2 to, float width, const Paint& paint);
+
+    /// Confines drawing to `window`, in design units, within what it was confined to before.
+    void pushClip(const Rect& window);
+    void popClip();
+
+    /// What has been drawn so far, as a texture of the design area with its bottom row first.
+    const TexturePtr& snapshot();
+
+    /// What has been drawn so far, bars included.
+    Image readSurface();
+
+private:
+    struct Vertex {
+        Vec2 position;
+        Vec2 coordinate;
+        std::array<std::uint8_t, 4> color;
+    };
+
+    void applyClip();
+    void flush();
+
+    unsigned m_program = 0;
+    std::array<unsigned, 2> m_buffers{}; ///< Vertices and indices.
+    TexturePtr m_white;
+    TexturePtr m_snapshot;
+
+    Viewport m_viewport;
+    Transform m_transform;
+    std::vector<Rect> m_clips; ///< The first is the design area.
+
+    std::vector<Vertex> m_batch;
+    TexturePtr m_batchTexture;
+    bool m_batchBlends = true;
+    int m_drawCalls = 0;
+};
+
+} // namespace engine

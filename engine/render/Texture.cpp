@@ -1,0 +1,84 @@
+#include "render/Texture.h"
+
+#include "core/Worker.h"
+#include "io/Files.h"
+
+#include <GLES2/gl2.h>
+
+namespace engine {
+
+namespace {
+std::unique_ptr<Worker> g_decoder;
+} // namespace
+
+struct Texture::Source {
+    std::string path;
+    std::optional<Image> image;
+    std::once_flag decoded;
+
+    /// Whichever thread comes first does the work; the other waits for it.
+    void decode() {
+        std::call_once(decoded, [this] {
+            if (!path.empty())
+                image = Image::load(path);
+        });
+    }
+};
+
+TexturePtr Texture::open(const std::string& path) {
+    auto header = Image::measure(path);
+    if (!header)
+        return nullptr;
+
+    auto texture = std::make_shared<Texture>(std::move(*header));
+    texture->m_source->path = path;
+    if (g_decoder) {
+        g_decoder->post([wanted = std::weak_ptr(texture->m_source)](const std::stop_token&) {
+            if (const auto source = wanted.lock())
+                source->decode();
+        });
+    }
+    return texture;
+}
+
+void Texture::decodeAhead() {
+    if (!g_decoder)
+        g_decoder = std::make_unique<Worker>();
+}
+
+Texture::Texture(Image image)
+    : m_size(image.width, image.height), m_opaque(image.opaque), m_source(std::make_shared<Source>()) {
+    m_source->image = std::move(image);
+}
+
+Texture::~Texture() {
+    if (m_name)
+        glDeleteTextures(1, &m_name);
+}
+
+void Texture::bind() {
+    if (m_name) {
+        glBindTexture(GL_TEXTURE_2D, m_name);
+        return;
+    }
+
+    m_source->decode();
+    if (!m_source->image) {
+        files::reportMissing(m_source->path);
+        m_source->image = Image{1, 1, false, {0, 0, 0, 0}};
+    }
+    const Image& image = *m_source->image;
+
+    glGenTextures(1, &m_name);
+    glBindTexture(GL_TEXTURE_2D, m_name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const GLenum format = image.pixels.empty() ? GL_RGB : GL_RGBA;
+    glTexImage2D(GL_TEXTURE_2D, 0, format, image.width, image.height, 0, format, GL_UNSIGNED_BYTE,
+                 image.pixels.empty() ? nullptr : image.pixels.data());
+    m_source.reset();
+}
+
+} // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/Geometry.h"
+#include "render/Image.h"
+
+#include <memory>
+
+namespace engine {
+
+/// A picture for drawing. Its size is known at once; its pixels are decoded and sent to the GPU only when
+/// needed, so a run that draws nothing needs no GL context.
+class Texture {
+public:
+    /// Null when `path` is no readable picture.
+    static std::shared_ptr<Texture> open(const std::string& path);
+
+    /// From now on files are decoded in the background as soon as they are opened, so that first drawing them
+    /// does not stall a frame. For hosts that draw every frame.
+    static void decodeAhead();
+
+    explicit Texture(Image image);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    Size size() const { return m_size; }
+    bool isOpaque() const { return m_opaque; }
+
+    /// Makes this the texture that GL draws with.
+    void bind();
+
+private:
+    struct Source;
+
+    Size m_size;
+    bool m_opaque;
+    std::shared_ptr<Source> m_source; ///< Let go once the GPU has the pixels.
+    unsigned m_name = 0;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+} // namespace engine

@@ -1,0 +1,32 @@
+#include "render/TextureCache.h"
+
+#include "io/Files.h"
+
+namespace engine {
+
+TextureCache& TextureCache::shared() {
+    static TextureCache cache;
+    return cache;
+}
+
+TexturePtr TextureCache::texture(const std::string& name) {
+    if (const auto found = m_textures.find(name); found != m_textures.end())
+        return found->second;
+
+    TexturePtr opened = Texture::open(files::fullPath(name));
+    if (!opened)
+        files::reportMissing(name);
+    else if (!name.starts_with('/'))
+        m_textures[name] = opened;
+    return opened;
+}
+
+FramePtr TextureCache::picture(const std::string& name) {
+    return std::make_shared<Frame>(Frame::whole(name, texture(name)));
+}
+
+void TextureCache::purge() {
+    std::erase_if(m_textures, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+} // namespace engine
