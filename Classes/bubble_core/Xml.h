@@ -1,0 +1,29 @@
+#pragma once
+
+// What the level and progress files share on top of TinyXML.
+
+#include <optional>
+#include <string>
+#include <tinyxml.h>
+#include <vector>
+
+namespace xml {
+
+/// Fills `document` and returns its root; null unless `text` is well formed. Texts keep their white space.
+TiXmlElement* parse(TiXmlDocument& document, const std::string& text);
+
+std::string print(const TiXmlDocument& document);
+
+/// The child elements in order: all of them, or those of one name.
+std::vector<TiXmlElement*> children(TiXmlElement& parent, const char* name = nullptr);
+
+/// The decimal number that `text` begins with; 0 when it begins with none or is null.
+int number(const char* text);
+
+/// The number in an element's text; nothing when the element or its text is missing.
+std::optional<int> numberIn(const TiXmlElement* element);
+
+/// Replaces the content of `element`.
+void setNumber(TiXmlElement& element, int value);
+
+} // namespace xml

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Progress.h"
+
+/// The player's progress through the stories and their levels, and the level that is being played.
+///
+/// Progress lies in "storyConfig.xml" and "levelConfig.xml" in the writable directory. Each is copied from
+/// the package when first needed, and again after a damaged one has been set aside.
+class XmlManager {
+public:
+    static XmlManager* shareXmlManager();
+
+    int storyId = 1; ///< The current story, counted from 1.
+    int levelId = 1; ///< The current level of that story, counted from 1.
+    std::vector<structStory> stories;
+    std::vector<int> levelStars; ///< The best star count of each unlocked level of the current story.
+
+    /// Null when `storyId` lies outside `stories`.
+    const structStory* currentStory() const;
+
+    /// True when the writable directory has a readable file `name`.
+    static bool isFileExist(const char* name);
+
+    /// Copies a package file into the writable directory, unless something lies there under its name.
+    static void copyData(const char* name);
+
+    /// Reads `stories` anew; false leaves it empty.
+    bool SetStoryInfo();
+
+    /// Reads `levelStars` anew; false leaves it empty.
+    bool SetLevelInfo();
+
+    // These change the files and not `stories`. True means saved.
+
+    /// Unlocks the current story.
+    bool openTheStory();
+
+    /// Counts one more won level for the current story, up to its level count.
+    bool SaveStoryConfigInfo();
+
+    /// Records a win of the current level with 1 to 3 stars, and empties `levelStars`. A first win unlocks
+    /// the next level.
+    bool SaveLevelConfigInfo(int stars);
+
+private:
+    XmlManager() = default;
+
+    static inline XmlManager* xmlManager = nullptr;
+};
