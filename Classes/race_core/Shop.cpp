@@ -1,0 +1,108 @@
+#include "Shop.h"
+
+#include "Build.h"
+#include "Chengjiu.h"
+#include "GameScene.h"
+#include "HeroType.h"
+#include "MainMenuScene.h"
+#include "WqRMS.h"
+#include "core/Log.h"
+#include "io/Files.h"
+
+#include <climits>
+#include <span>
+
+using namespace engine;
+
+namespace {
+
+constexpr char kRecordName[] = "good_rms";
+constexpr int kLastStage = 11;
+constexpr int kTopUpgrade = 5;
+constexpr int kWildestStatistic = 1000;
+
+/// One integer of the record: where it lives, and the values that the game can work with.
+struct Field {
+    int* value;
+    int least = INT_MIN;
+    int most = INT_MAX;
+};
+
+/// In the order of the file.
+std::vector<Field> recordFields() {
+    using Race = GameScene;
+    std::vector<Field> fields;
+    const auto add = [&](std::initializer_list<int*> values) {
+        for (int* value : values)
+            fields.push_back({value});
+    };
+    const auto addRow = [&](std::span<int> row, int least = INT_MIN, int most = INT_MAX) {
+        for (int& value : row)
+            fields.push_back({&value, least, most});
+    };
+
+    add({&Race::maxScore, &Race::moneys});
+    fields.push_back({&Race::passLevel, 0, kLastStage});
+    addRow(Race::buyCar);
+    add({&Race::FireTime, &Race::defendTime, &Race::bulletNum, &Race::fireNum, &Race::DefenceNun,
+         &Race::isDouble, &Race::payLevel, &Race::overLevel0, &Race::baoshi});
+    for (auto& boat : HeroType::dps)
+        addRow(boat, 0, kWildestStatistic);
+    for (auto& boat : Build::isBuyZhuanbei)
+        addRow(boat, 0, kTopUpgrade);
+    add({&Race::daoju0Count, &Race::daoju1Connt, &Race::daoju2Count, &Race::daoju3Count, &Race::daoju4Count,
+         &Race::daoju5Count, &Race::daoju6Count, &Race::daoju7Count, &Race::daoju8Count, &Race::daoju9Count});
+    addRow(Chengjiu::isChengjiu);
+    add({&Race::mubiaoScore});
+    addRow(Race::isxianshiChenjiu);
+    add({&MainMenuScene::gameDay, &MainMenuScene::dangday, &Race::teacheIsOver});
+    return fields;
+}
+
+/// Takes all values of the open file or none, and closes it.
+bool takeOpenRecord() {
+    const std::vector<Field> fields = recordFields();
+    std::vector<int> values;
+    for (const Field& field : fields) {
+        const auto value = WqRMS::readInt();
+        if (value && *value >= field.least && *value <= field.most)
+            values.push_back(*value);
+    }
+    WqRMS::close();
+    if (values.size() != fields.size())
+        return false;
+
+    for (size_t i = 0; i < fields.size(); ++i)
+        *fields[i].value = values[i];
+    return true;
+}
+
+} // namespace
+
+int Shop::saveToRMS_isBuy(int) {
+    const WqRMS record(kRecordName, false);
+    for (const Field& field : recordFields())
+        WqRMS::writeInt(*field.value);
+    WqRMS::close();
+    return 1;
+}
+
+int Shop::readFromRMS_isBuy(int) {
+    const WqRMS record(kRecordName, true);
+    if (WqRMS::isExist() && !takeOpenRecord()) {
+        logLine("the race record is damaged");
+        files::setAside(WqRMS::getFilePath(kRecordName));
+    }
+    return 1;
+}
+
+void Shop::loadOnce() {
+    static bool loaded = false;
+    if (!std::exchange(loaded, true))
+        readFromRMS_isBuy();
+}
+
+bool Shop::restore(std::string bytes) {
+    WqRMS::curFile = WqRMS::OpenFile{std::move(bytes)};
+    return takeOpenRecord();
+}

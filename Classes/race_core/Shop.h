@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+/// Saves and loads "good_rms", the record of everything that lasts in the race game.
+class Shop {
+public:
+    /// Writes the whole record; a failure is logged and leaves the old one. Always 1.
+    static int saveToRMS_isBuy(int unused = 0);
+
+    /// Reads the whole record into the statics. They keep their values when there is none, and when it is
+    /// damaged, in which case it is renamed aside. Always 1.
+    static int readFromRMS_isBuy(int unused = 0);
+
+    /// Reads the record unless this process has done so. Every way into the race game starts here.
+    static void loadOnce();
+
+    /// Takes the statics from the bytes of a record; false, with nothing changed, when it is damaged.
+    static bool restore(std::string bytes);
+};
