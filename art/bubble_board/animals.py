@@ -66,16 +66,18 @@ def _tear(x, y):
                 transform=f"translate({x:g} {y:g})")
 
 
-def animal(name, size=100, mood="calm", wave=0, look=(0, 0), tears=None):
+def animal(name, size=100, mood="calm", wave=0, look=(0, 0), tears=None, hide=()):
     """One of `ANIMALS` in one of `MOODS`, in a square box.
 
     `wave` lifts wings or arms by that many degrees (up to about 70, when they leave the box a little), `look`
-    turns the eyes (-1 to 1 each way) and `tears` is how far they have rolled (0 to 1).
+    turns the eyes (-1 to 1 each way) and `tears` is how far they have rolled (0 to 1). `hide` lists
+    parts of the drawing to leave out.
     """
     _, hue, (left, right, level), (*cheeks, cheek_level) = ANIMALS[name]
     left_eye, right_eye, mouth = MOODS[mood]
-    body = sketch(name, show=mouth, hue=hue, skin=ball(hue), limb=lit(hue), volume=volume(hue.shade), wave=wave,
-                  swish=wave * 0.3, paddle=-wave, snout=linear(hue.light, mix(hue.light, hue.base, 0.75)))
+    body = sketch(name, show=mouth, hide=hide, hue=hue, skin=ball(hue), limb=lit(hue),
+                  volume=volume(hue.shade), wave=wave, swish=wave * 0.3, paddle=-wave,
+                  snout=linear(hue.light, mix(hue.light, hue.base, 0.75)))
     blush = "#ffb0a0" if name == "bird" else "#ff5f8a"
     glow = radial((0.3, blush, 0.75), (1, blush, 0))
     body = body.draw(*(ellipse(x, cheek_level, 8, 5.6, glow) for x in cheeks if x))
