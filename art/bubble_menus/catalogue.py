@@ -1,0 +1,46 @@
+"""The more-games list and the information page."""
+
+from bubble_board.animals import animal
+from bubble_board.props import prop_icon
+from bubble_board.shell import shell
+from kit import *
+
+from .controls import button_pair
+from .splash import wisp
+
+
+def _information():
+    """The page opens on its upper 800; the padding below lets those come to rest in mid-screen."""
+    def trio(*names):
+        return row(*(animal(name, 54).canvas(64, 64).place(shell(64)) for name in names))
+
+    def paragraph(picture, text):
+        return column(picture, body_text(text, 17, width=290), gap=6)
+
+    props = row(*(prop_icon(name, 54) for name in ("time_stands_still", "recovery_force", "ideas_eliminate")),
+                gap=10)
+    page = column(
+        paragraph(trio("duck", "duck", "duck"), "Match three or more of a kind to set them free."),
+        paragraph(trio("pig", "rabbit", "dolphin"), "Whoever is cut off from the top falls into the baskets."),
+        paragraph(props, "Trade coins for props in the shop."),
+        row(wisp().outline(TEAL.outline, 3).scale(0.45), lettering("Fenwisp", 34, TEAL), gap=8), gap=20)
+    board = panel(370, 600, TEAL).place(page, y=314)
+    return drawing(540, 1260).place(board, y=370).place(ribbon(370, 80, "Bubble Rescue"), y=80)
+
+
+def frames():
+    beads = (circle(*polar(32, 32, 22, 36 * step), 2.6 + step * 0.4, WHITE, opacity=0.3 + step * 0.07)
+             for step in range(10))
+    # The list's window is 378 x 480, and its middle lies 22 above this picture's.
+    board = drawing(440, 680).place(panel(428, 548, PURPLE, NAVY), 219, 310)
+    download = (60, 60, GREEN, "download")
+    buttons = {**button_pair("DownLoad.png", "DownLoaded.png", *download),
+               "disDownLoad.png": button(*download, disabled=True)}
+    return {
+        "MoreGameLayer.png": board.place(ribbon(340, 76, "More games"), 219, 40),
+        "MoreGameCellBack.png": panel(372, 126, SKY, BLUE, radius=24, border=5, studs=False).place(
+            well(80, 80, BLUE, 14), 82),
+        "Loading.png": drawing(64, 64, *beads),
+        "LogoLayer.png": _information(),
+        **{name: drawing(96, 60).place(picture, 64) for name, picture in buttons.items()},
+    }
