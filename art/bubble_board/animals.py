@@ -2,8 +2,8 @@
 
 from typing import NamedTuple
 
-from kit import (BLUE, GREEN, RED, SKY, WHITE, YELLOW, Hue, ball, circle, drawing, ellipse, group, line, linear, lit,
-                 mix, path, radial, sparkle)
+from kit import (BLUE, GREEN, RED, SKY, WHITE, YELLOW, Hue, ball, circle, drawing, ellipse, group, line,
+                 linear, lit, mix, path, radial, sparkle)
 
 from .shading import sketch, volume
 
@@ -62,8 +62,8 @@ def _eye(style, hue, side, look):
 
 
 def _tear(x, y):
-    return path("M0 -5Q4 1 3.4 3A3.5 3.5 0 0 1 -3.4 3Q-4 1 0 -5Z", lit(SKY), stroke=SKY.outline, stroke_width=1,
-                transform=f"translate({x:g} {y:g})")
+    return path(f"M{x:g} {y - 5:g}q4 6 3.4 8a3.5 3.5 0 0 1 -6.8 0q-0.6 -2 3.4 -8Z", lit(SKY),
+                stroke=SKY.outline, stroke_width=1)
 
 
 def animal(name, size=100, mood="calm", wave=0, look=(0, 0), tears=None, hide=()):
@@ -99,7 +99,8 @@ def emotion_frames(name, size):
     return {
         "Angry": frames("angry", "angry", "shout", "shout", "shout", "angry"),
         "Smile": frames("happy", "happy", "laugh", "laugh", "laugh", "content"),
-        "Sorrow": [animal(name, size, mood, look=(0, 0.6), tears=step / 5) for step, mood in enumerate(sorrows)],
+        "Sorrow": [animal(name, size, mood, look=(0, 0.6), tears=step / 5)
+                   for step, mood in enumerate(sorrows)],
         "Wink": [face.place(sparkle(size * glint), size * (right + 12) / 100, size * (level - 10) / 100)
                  if glint else face for face, glint in winks],
     }

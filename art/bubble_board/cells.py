@@ -2,8 +2,9 @@
 
 import math
 
-from kit import (BLUE, GOLD, LIME, NAVY, ORANGE, PURPLE, RED, SKY, SLATE, SNOW, TEAL, WHITE, YELLOW, Hue, ball, circle,
-                 drawing, ellipse, group, halo, line, linear, lit, path, polar, radial, sparkle, star_data)
+from kit import (BLUE, GOLD, LIME, NAVY, ORANGE, PURPLE, RED, SKY, SLATE, SNOW, STEEL, TEAL, WHITE, YELLOW,
+                 Hue, ball, circle, drawing, ellipse, group, halo, line, lit, path, polar, radial, sparkle,
+                 star_data)
 
 from .shading import sketch, volume
 from .shell import shell
@@ -35,7 +36,8 @@ def _poison(phase=0):
 
 def _swirl(turn=0):
     arm = path("M50 50C40 40 48 22 66 22Q84 24 94 42Q88 12 60 9C34 10 28 42 50 50Z",
-               radial(WHITE, (0.45, TEAL.light), (1, PURPLE.light, 0.75), centre=(50, 50), radius=46, absolute=True))
+               radial(WHITE, (0.45, TEAL.light), (1, PURPLE.light, 0.75), centre=(50, 50), radius=46,
+                      absolute=True))
     well = radial(TEAL.base, (0.45, BLUE.shade), PURPLE.outline)
     disc = drawing(100, 100, circle(50, 50, 46, well), _around(arm + circle(77, 33, 1.8, WHITE), 4))
     return (disc.clip(circle(50, 50, 45, WHITE)).place(halo(34))
@@ -64,7 +66,8 @@ def _frozen_ball():
     branch = "M50 50V17M50 29L41 21M50 29L59 21M50 41L43 35M50 41L57 35"
     glacier = Hue("#e6fbff", "#7fd6fa", "#3a8fe0", "#14487f")
     return drawing(
-        100, 100, circle(50, 50, 47, glacier.outline), circle(50, 50, 44.5, ball(glacier), filter=volume(BLUE.shade)),
+        100, 100, circle(50, 50, 47, glacier.outline),
+        circle(50, 50, 44.5, ball(glacier), filter=volume(BLUE.shade)),
         _around(line(branch, BLUE.shade, 8), 6), _around(line(branch, WHITE, 4.4), 6),
         path(star_data(50, 50, 9, 6, 6), SKY.light, stroke=WHITE, stroke_width=2),
         line("M13 38Q17 24 30 16", WHITE, 4, opacity=0.9)).place(sparkle(28, WHITE), 79, 20)
@@ -77,22 +80,26 @@ def _sheep(hue, phase):
 
     coat = [(*polar(50, 52, 27, angle), 14) for angle in range(0, 360, 40)] + [(50, 52, 24)]
     sheep = drawing(100, 100, *fleece(coat)).place(sketch("sheep_face"))
-    return sheep.draw(*fleece([(37, 40, 8), (63, 40, 8), (50, 37, 11)])).rotate(9 * math.sin(phase * math.tau))
+    forelock = fleece([(37, 40, 8), (63, 40, 8), (50, 37, 11)])
+    return sheep.draw(*forelock).rotate(9 * math.sin(phase * math.tau))
 
 
 def _blast(phase):
     """A fireball that blooms and breaks into smoke."""
-    heat = (YELLOW, YELLOW, ORANGE, ORANGE, SLATE, SLATE)[round(phase * 6)]
-    swell = math.sin(math.pi * (0.22 + 0.8 * phase))
-    puffs = [(*polar(50, 50, 14 + 29 * phase, angle * 51 + 20), (15 if angle % 2 else 19) * swell)
-             for angle in range(7)]
-    blast = drawing(100, 100, *(circle(x, y, radius + 1.6, heat.outline) for x, y, radius in puffs),
-                    *(circle(*puff, ball(heat)) for puff in puffs))
+    heat = (YELLOW, YELLOW, ORANGE, ORANGE, STEEL, STEEL)[round(phase * 6)]
+    swell = math.sin(math.pi * (0.2 + 0.72 * phase))
+    puffs = [(*polar(50, 50, reach + 22 * phase, angle + turn), radius * swell)
+             for angle in (10, 75, 150, 215, 290)
+             for reach, turn, radius in ((22, 22, 10), (20, -20, 8), (14, 0, 15 + angle % 4))]
+    blast = drawing(100, 100, *(circle(x, y, radius + 1.6, heat.shade) for x, y, radius in puffs),
+                    *(circle(*puff, heat.base) for puff in puffs),
+                    *(circle(x - 1.5, y - 2, radius * 0.7, heat.light) for x, y, radius in puffs))
+    blast = blast.fade(min(1, 2.2 - 2 * phase))
     if phase < 0.6:
         flash = star_data(50, 50, 46 - 44 * phase, 17 - 10 * phase, 9)
         blast = blast.draw(path(flash, radial((0.35, WHITE), YELLOW.base, ORANGE.base)))
     return blast.draw(*(ellipse(*polar(50, 50, 34 + 15 * phase, angle), 1.4, 3.4, YELLOW.light, angle)
-                        for angle in range(0, 360, 51)))
+                        for angle in range(20, 360, 51)))
 
 
 def numbered(name, frames):
@@ -112,14 +119,15 @@ def stills():
         "swirl.png": _swirl().fit(CELL),
         "buff_cob_web.png": _cobweb().fit(CELL),
         "buff_frozen_ball.png": _frozen_ball().fit(CELL),
-        "buff_frozen_thorn.png": sketch("ice", thickness=0.5).fit(60),
-        "buff_frozen_rupture.png": sketch("ice", thickness=0.2, show="cracks", hide="glint").fit(60),
+        "buff_frozen_thorn.png": sketch("ice", thickness=0.34).fit(60),
+        "buff_frozen_rupture.png": sketch("ice", thickness=0.12, show="cracks", hide="glint").fit(60),
     }
 
 
 def animations():
     # The two frames swap five times a second for many shots, so the bomb glows rather than flashes.
-    embers = (Hue("#d06a5a", "#7c2c3c", "#3c1830", RED.outline), Hue("#e87858", "#96303a", "#481830", RED.outline))
+    embers = (Hue("#d06a5a", "#7c2c3c", "#3c1830", RED.outline),
+              Hue("#e87858", "#96303a", "#481830", RED.outline))
     lit_bombs = (_bomb(hue, spark).fit(CELL) for hue, spark in zip(embers, (10, 14.5)))
     return {
         **numbered("Bomb", lit_bombs),

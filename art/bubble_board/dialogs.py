@@ -1,13 +1,14 @@
 """The pause, failure and victory dialogs. Points count from a dialog's middle, y upwards, as in the game."""
 
-from kit import (BLUE, CREAM, GOLD, GREEN, NAVY, ORANGE, PINK, PURPLE, RED, SKY, SLATE, WHITE, WOOD, YELLOW, body_text,
+from kit import (BLUE, CREAM, GOLD, GREEN, NAVY, ORANGE, PINK, PURPLE, RED, SKY, WHITE, YELLOW, body_text,
                  drawing, halo, icon, lettering, panel, ribbon, round_button, row, sparkle, star, well)
 
 from . import plants
 from .animals import ANIMALS, animal
 from .shell import shell
 
-_STARS = {"left": (-115, 210, 104, -16), "center": (2, 230, 128, 0), "right": (120, 210, 104, 16)}  # x, y, size, turn
+# x, y, size and turn.
+_STARS = {"left": (-115, 210, 104, -16), "center": (2, 230, 128, 0), "right": (120, 210, 104, 16)}
 _BUTTONS = (
     (["return_room_normal", "return_room_gray"], "return_room_select", BLUE, "grid"),
     (["agame_normal", "again_gray"], "again_select", ORANGE, "retry"),
@@ -24,10 +25,11 @@ def _dialog(width, height, *parts):
 def _frame(width, top, bottom):
     """The wooden board between two heights, with a sprig on each lower corner."""
     height = top - bottom
-    sprig = drawing(0, 0, *(plants.leaf(0, 0, length, turn) for length, turn in ((34, -8), (34, 98), (26, -50), (24, 140))),
-                    plants.flower(0, 0, 13, PINK))
+    leaves = [plants.leaf(0, 0, *leaf) for leaf in ((34, -8), (34, 98), (26, -50), (24, 140))]
+    sprig = drawing(0, 0, *leaves, plants.flower(0, 0, 13, PINK))
     board = panel(width, height).shadow(0, 6, 6, 0.45)
-    return board.place(sprig, 17, height - 24).place(sprig.flip_x(), width - 17, height - 24), 0, (top + bottom) / 2
+    board = board.place(sprig, 17, height - 24).place(sprig.flip_x(), width - 17, height - 24)
+    return board, 0, (top + bottom) / 2
 
 
 def _captions(y, *captions):
@@ -35,34 +37,43 @@ def _captions(y, *captions):
 
 
 def _pause():
-    snore = row(*(lettering("z", size, SKY) for size in (15, 20, 26))).rotate(-24)
+    snore = row(*(lettering("z", size, BLUE, rim=WHITE) for size in (18, 24, 32))).rotate(-24)
+    sleepers = row(animal("rabbit", 96, "asleep").rotate(-9), animal("pig", 88, "asleep").rotate(8), gap=-10)
     return _dialog(
-        440, 420, (animal("rabbit", 92, "asleep").rotate(-9), -66, 156), (animal("pig", 84, "asleep").rotate(8), 18, 150),
-        (snore, 92, 176), _frame(404, 96, -130), (ribbon(330, 80, "PAUSED", BLUE), 0, 86),
+        440, 430,
+        (sleepers.outline(WHITE, 4).shadow(0, 0, 4, 0.6), -10, 152), (snore, 104, 180),
+        _frame(404, 96, -130), (ribbon(330, 80, "PAUSED", BLUE), 0, 86),
         *_captions(-78, (-110, "Levels"), (0, "Retry"), (110, "Resume")))
 
 
 def _failure():
     def captive(name, size, mood, tears):
-        return animal(name, size * 0.86, mood, look=(0, 0.5), tears=tears).canvas(size, size).place(shell(size))
+        friend = animal(name, size * 0.86, mood, look=(0, 0.5), tears=tears)
+        return friend.canvas(size, size).place(shell(size))
 
     return _dialog(
-        460, 470, _frame(424, 160, -218), (well(348, 132, NAVY, 26), 0, 42), (halo(130, SKY.base).fade(0.5), 0, 42),
-        (captive("duck", 96, "sob", 0.6).rotate(-10), -112, 38), (captive("dolphin", 96, "sad", 0.2).rotate(8), 112, 38),
+        460, 490, _frame(424, 160, -224),
+        (well(348, 132, NAVY, 26), 0, 42), (halo(130, SKY.base).fade(0.5), 0, 42),
+        (captive("duck", 96, "sob", 0.6).rotate(-10), -112, 38),
+        (captive("dolphin", 96, "sad", 0.2).rotate(8), 112, 38),
         (captive("pig", 116, "sad", 0.4), 0, 42), (body_text("Your friends still need you!", 20), 0, -48),
-        (icon("heart", 46, PINK), 0, -118), *_captions(-174, (-110, "Levels"), (110, "Retry")))
+        *_captions(-174, (-110, "Levels"), (110, "Retry")))
 
 
 def _victory():
-    hollow = WOOD._replace(light=SLATE.base, base=SLATE.shade, shade=NAVY.outline)
-    places = [(star(size - 10, hollow).rotate(turn).outline(CREAM.base, 3), x, y) for x, y, size, turn in _STARS.values()]
+    hollow = NAVY._replace(light=NAVY.base, base=NAVY.shade)
+    places = [(star(size - 10, hollow).rotate(turn).outline(CREAM.base, 3), x, y)
+              for x, y, size, turn in _STARS.values()]
     party = [(animal(name, 62, ("laugh", "happy", "wink")[seat % 3], wave=55).rotate(7 if seat % 2 else -7),
               -145 + 58 * seat, 69) for seat, name in enumerate(ANIMALS)]
-    glints = [(sparkle(size), x, y) for x, y, size in ((-190, 226, 36), (-66, 280, 24), (78, 278, 30), (194, 214, 28))]
+    glints = [(sparkle(size), x, y)
+              for x, y, size in ((-190, 226, 36), (-66, 280, 24), (78, 278, 30), (194, 214, 28))]
     return _dialog(
-        480, 600, _frame(424, 160, -218), *places, *glints, (ribbon(440, 84, "RESCUED!", RED, YELLOW), 0, 132), *party,
+        480, 600, _frame(424, 160, -224), *places, *glints,
+        (ribbon(440, 84, "RESCUED!", RED, YELLOW), 0, 132), *party,
         (well(352, 56, BLUE, 22), 0, 14), (lettering("SCORE", 26, GOLD), -78, 15),
-        (well(352, 44, CREAM, 20), 0, -47), (icon("trophy", 38, GOLD), -30, -46),
+        (well(352, 44, CREAM, 20), 0, -47), (icon("trophy", 40, GOLD), -78, -46),
+        (star(18), -112, -46), (star(18), -44, -46),
         *_captions(-174, (-110, "Levels"), (0, "Next"), (110, "Retry")))
 
 

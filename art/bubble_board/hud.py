@@ -2,8 +2,8 @@
 
 import math
 
-from kit import (BLUE, GOLD, GREEN, LIME, NAVY, ORANGE, PINK, PURPLE, SKY, SLATE, SNOW, TEAL, WHITE, YELLOW, bar, coin,
-                 drawing, halo, lettering, plate, round_button, row, sparkle, star)
+from kit import (BLUE, GOLD, GREEN, LIME, NAVY, ORANGE, PINK, PURPLE, SKY, SLATE, SNOW, TEAL, WHITE, YELLOW,
+                 bar, coin, drawing, halo, lettering, plate, round_button, row, sparkle, star)
 
 from .animals import animal
 from .props import prop_icon
@@ -18,20 +18,21 @@ def _prop_buttons():
     """Each is padded so that it sits in the middle of the basket behind it."""
     for (name, (x, hue)), basket in zip(_PROP_BUTTONS.items(), BASKETS[1:]):
         shift = round(sum(basket) / 2 - x)
-        face = round_button(56, hue).place(prop_icon(name, 42), y=25)
+        face = round_button(60, hue).place(prop_icon(name, 46), y=27)
         for state, picture in (("normal", face), ("select", face.pressed())):
             yield f"{name}_{state}.png", picture.pad(shift, 4).move(shift, 0)
 
 
 def _banner(text, size, hue, sparkles=0, cheering=None):
-    words = lettering(text, size, hue, rim=WHITE)
-    banner = drawing(2 * math.ceil(words.width / 2) + 48, 2 * round(size * 1.3))
+    words = lettering(text, size, hue, rim=WHITE, weight=0.05)
+    banner = drawing(2 * math.ceil(words.width / 2) + 64, 2 * round(size * 1.3))
     middle = banner.height / 2
     if cheering:
         friends = row(*(animal(name, size * 0.86, "laugh", wave=50) for name in cheering), gap=2)
         banner = banner.place(friends.outline(WHITE, 2.5), y=middle - size * 0.78)
     banner = banner.place(words.rotate(-4))
-    for x, y, scale in ((0.07, -0.36, 0.55), (0.93, 0.3, 0.5), (0.88, -0.6, 0.36), (0.16, 0.58, 0.32))[:sparkles]:
+    for x, y, scale in ((0.09, -0.4, 0.5), (0.92, 0.3, 0.5), (0.9, -0.66, 0.34),
+                        (0.12, 0.7, 0.32))[:sparkles]:
         banner = banner.place(sparkle(size * scale), banner.width * x, middle + size * y)
     return banner
 
@@ -57,9 +58,9 @@ def frames():
 
 def _glyph(character, width, height, hue, **style):
     """As large as fits a digit's box."""
-    size = height * 0.9
-    squeeze = min(1, (width + 1) / lettering("0", size, hue, **style).width)
-    return lettering(character, size, hue, **style).zoom(squeeze, 1).canvas(width, height)
+    size = height * (0.8 if style else 0.86)
+    squeeze = min(1, (width + 1) / lettering("4", size, hue, **style).width)
+    return lettering(character, size, hue, **style).zoom(squeeze, 1).move(0, -0.5).canvas(width, height)
 
 
 def digit_files():

@@ -1,11 +1,12 @@
 """The icons of the four props."""
 
-from kit import (GOLD, GREEN, PURPLE, RED, SKY, STEEL, WHITE, ball, circle, drawing, ellipse, group, line, linear, lit,
-                 path, polar, rect, sparkle, star)
+from kit import (GOLD, GREEN, PURPLE, RED, SKY, STEEL, WHITE, ball, circle, drawing, ellipse, group, line,
+                 linear, lit, path, polar, rect, sparkle, star)
 
 
 def _rod(data, hue, width):
-    return line(data, hue.outline, width + 5) + line(data, hue.base, width) + line(data, hue.light, width * 0.35)
+    strokes = ((hue.outline, width + 5), (hue.base, width), (hue.light, width * 0.35))
+    return "".join(line(data, *stroke) for stroke in strokes)
 
 
 def _frozen_clock():
@@ -25,7 +26,8 @@ def _frozen_clock():
 
 def _winged_arrow():
     wing = path("M40 66C26 72 16 68 15 62Q8 59 8 52Q2 46 4 36C14 46 28 44 40 52Z", linear(WHITE, SKY.light),
-                stroke=SKY.outline, stroke_width=2.6) + line("M15 62Q22 63 28 61M8 52Q17 56 26 54", SKY.shade, 1.8)
+                stroke=SKY.outline, stroke_width=2.6)
+    wing += line("M15 62Q22 63 28 61M8 52Q17 56 26 54", SKY.shade, 1.8)
     return drawing(
         100, 100, group(wing, transform="translate(0 8)"), group(wing, transform="matrix(-1 0 0 1 100 8)"),
         path("M50 5L80 41Q81 45 77 45H64V88Q64 93 59 93H41Q36 93 36 88V45H23Q19 45 20 41Z", lit(GREEN),
@@ -42,7 +44,8 @@ def _wand():
 def _target():
     return drawing(
         100, 100, circle(50, 50, 39, ball(RED), stroke=RED.outline, stroke_width=3.2),
-        circle(50, 50, 28, linear(WHITE, STEEL.light)), circle(50, 50, 18, ball(RED)), circle(50, 50, 7.5, WHITE),
+        circle(50, 50, 28, linear(WHITE, STEEL.light)), circle(50, 50, 18, ball(RED)),
+        circle(50, 50, 7.5, WHITE),
         _rod("M50 7V25M50 75V93M7 50H25M75 50H93", GOLD, 5), ellipse(27, 26, 8, 3, WHITE, -45, opacity=0.8))
 
 
