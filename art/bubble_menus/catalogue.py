@@ -1,7 +1,7 @@
 """The more-games list and the information page."""
 
 from bubble_board.animals import animal
-from bubble_board.props import prop_icon
+from bubble_board.props import PROPS, prop_icon
 from bubble_board.shell import shell
 from kit import *
 
@@ -17,15 +17,14 @@ def _information():
     def paragraph(picture, text):
         return column(picture, body_text(text, 17, width=290), gap=6)
 
-    props = row(*(prop_icon(name, 54) for name in ("time_stands_still", "recovery_force", "ideas_eliminate")),
-                gap=10)
+    props = row(*(prop_icon(name, 54) for name in PROPS), gap=10)
     page = column(
         paragraph(trio("duck", "duck", "duck"), "Match three or more of a kind to set them free."),
-        paragraph(trio("pig", "rabbit", "dolphin"), "Whoever is cut off from the top falls into the baskets."),
+        paragraph(trio("pig", "rabbit", "dolphin"), "Cut animals off, and they fall into the baskets."),
         paragraph(props, "Trade coins for props in the shop."),
         row(wisp().outline(TEAL.outline, 3).scale(0.45), lettering("Fenwisp", 34, TEAL), gap=8), gap=20)
-    board = panel(370, 600, TEAL).place(page, y=314)
-    return drawing(540, 1260).place(board, y=370).place(ribbon(370, 80, "Bubble Rescue"), y=80)
+    board = panel(360, 570, TEAL).place(page, y=296)
+    return drawing(540, 1260).place(board, y=356).place(ribbon(370, 80, "Bubble Rescue"), y=80)
 
 
 def frames():
@@ -42,5 +41,5 @@ def frames():
             well(80, 80, BLUE, 14), 82),
         "Loading.png": drawing(64, 64, *beads),
         "LogoLayer.png": _information(),
-        **{name: drawing(96, 60).place(picture, 64) for name, picture in buttons.items()},
+        **{name: drawing(96, 60).place(picture, 60) for name, picture in buttons.items()},
     }

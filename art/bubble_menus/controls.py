@@ -23,13 +23,15 @@ def _message_box():
 
 def _no_coin_box():
     """Its button hangs on the lower edge, 80 from the left."""
-    words = column(lettering("Not enough\ncoins!", 31, RED), body_text("Try a cheaper prop.", 17), gap=2)
+    words = column(lettering("Not enough\ncoins!", 31, ORANGE, weight=0.06),
+                   body_text("Try a cheaper prop.", 17), gap=2)
     return (panel(400, 230, RED).place(words, 146, 106)
             .place(animal("pig", 112, "sad", tears=0.3).shadow(), 312, 118).place(coin(30, 40), 258, 168))
 
 
 def frames():
-    numerals = {f"{digit}.png": label(str(digit), 36, NAVY).canvas(32, 44) for digit in range(10)}
+    numerals = {f"{digit}.png": label(str(digit), 34, NAVY).zoom(1.14, 1).canvas(32, 44)
+                for digit in range(10)}
     return {
         **numerals,
         "Coin.png": purse(180, 44),

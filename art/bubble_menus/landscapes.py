@@ -1,9 +1,9 @@
 """The six worlds and the title's lagoon: a drawn terrain in layers, with scenery planted between them."""
 
+from bubble_board.shell import shell
 from kit import *
 
-from .scenery import (BASALT, FIR, HERE, LEAF, MOSS, SANDSTONE, grounded, plant, scatter, soap_bubble, specks,
-                      strew)
+from .scenery import BASALT, FIR, HERE, LEAF, MOSS, SANDSTONE, grounded, plant, scatter, specks, strew
 
 
 def _terrain(name, layer):
@@ -75,7 +75,7 @@ def ocean():
         plant("coral", PURPLE, (270, 296, 48)), plant("rock", NAVY, (12, 306, 60), (370, 308, 56)),
         plant("fish", ORANGE, (246, 214, 50)),
         plant("fish", YELLOW, (300, 170, 26), (328, 184, 22), (334, 160, 20)),
-        strew(soap_bubble(20), [(214, 182, 10), (208, 166, 14), (216, 148, 8), (48, 164, 12), (56, 148, 8)])])
+        strew(shell(20), [(214, 182, 10), (208, 166, 14), (216, 148, 8), (48, 164, 12), (56, 148, 8)])])
 
 
 def volcano():
@@ -83,7 +83,7 @@ def volcano():
     return _landscape("volcano", [plant("cloud", smoke, (116, 50, 150), (286, 58, -140), (30, 96, 84))],
                       "#7a2c5c", [
         grounded("snag", BASALT, (36, 236, 124), (338, 228, -76)),
-        grounded("rock", BASALT, (16, 306, 88), (350, 308, 104), (296, 240, 34), (236, 300, 36)),
+        grounded("rock", BASALT, (16, 306, 88), (350, 308, 104), (300, 240, 34)),
         plant("crystal", ORANGE, (322, 300, 54), (52, 302, 36)),
         strew(halo(20, ORANGE.base).draw(circle(10, 10, 3, YELLOW.light)),
               scatter(6, 26, (90, 14, 310, 130), (6, 17)))])
@@ -92,7 +92,7 @@ def volcano():
 def lagoon():
     """Behind the title: open sky for the name, a headland for the rabbit and water for the dolphin."""
     sky = _terrain("lagoon", "far").place(rays(760, WHITE, 16).fade(0.4), 270, 230).draw(
-        cloud(200, 0).at(470, 78), cloud(130, 2).fade(0.8).at(210, 52), cloud(170, 1).at(20, 330),
+        cloud(150, 0).at(330, 44), cloud(100, 2).at(176, 60), cloud(170, 1).at(20, 330),
         cloud(130, 2).at(530, 350), cloud(260, 0).at(100, 520), cloud(240, 1).at(450, 520))
     woods = drawing(540, 960, plant("pine", FIR, *scatter(7, 26, (0, 590, 540, 618), (36, 58))),
                     plant("tree", LEAF, *scatter(8, 12, (0, 620, 540, 630), (46, 66))),
@@ -104,8 +104,10 @@ def lagoon():
         grounded("mushroom", RED, (292, 738, 40), (318, 750, 24)),
         plant("grass", LEAF, *scatter(9, 9, (330, 700, 500, 772), (16, 24))),
         plant("flower", SNOW, (342, 766, 26), (492, 760, 28), (322, 702, 20)),
-        plant("lily", PINK, (262, 912, 70), (44, 792, 48)), plant("pad", PINK, (316, 946, 52), (80, 810, 34)),
+        plant("lily", PINK, (262, 932, 64), (44, 792, 48)),
+        plant("pad", PINK, (166, 872, 170), (72, 812, 30)),
+        ellipse(408, 760, 50, 9, SHADOW, opacity=0.22, filter=blur(3)),
         plant("reeds", LEAF, (16, 866, 96), (196, 962, 80)), plant("bush", FIR, (10, 976, 130)),
         plant("flower", PINK, (124, 930, 40)), plant("flower", YELLOW, (152, 954, 36)),
-        strew(soap_bubble(50), [(44, 196, 34), (500, 300, 44), (268, 420, 30), (292, 384, 18), (246, 540, 22),
+        strew(shell(50), [(44, 196, 34), (500, 300, 44), (268, 420, 30), (292, 384, 18), (246, 540, 22),
                                 (150, 96, 22), (508, 170, 20)]))

@@ -87,14 +87,3 @@ def specks(colour, spots, opacity=0.9):
 def strew(picture, spots):
     """Markup for a copy of the picture centred on each spot."""
     return "".join(picture.fit(size).at(x, y) for x, y, size in spots)
-
-
-def soap_bubble(size):
-    """Clear in the middle, so that whatever floats in it shows."""
-    film = radial((0.62, "#bff0ff", 0.06), (0.88, "#aee6ff", 0.34), (1, WHITE, 0.8))
-    rim = linear(WHITE, "#9fe4ff", "#ffb9ec", start=(0, 0), end=(1, 1))
-    pen = min(3.5, 240 / size)
-    return drawing(100, 100, circle(50, 50, 48, film, stroke=rim, stroke_width=pen),
-                   line("M13 36A40 40 0 0 1 30 15M37 12l3-.8", WHITE, 2.4 + pen / 2, opacity=0.9),
-                   line("M89 62A41 41 0 0 1 66 88", "#ffc9f0", 2.4, opacity=0.8),
-                   line("M59 91A42 42 0 0 1 44 91.5", "#fff7ad", 2, opacity=0.7)).fit(size)

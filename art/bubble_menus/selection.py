@@ -22,21 +22,15 @@ class Look(NamedTuple):
 _LOOKS = {
     "Forest": Look(landscapes.forest, GREEN, "rabbit", "happy", (118, 246)),
     "Desert": Look(landscapes.desert, GOLD, "pig", "wink", (142, 244)),
-    "Icemount": Look(landscapes.icemount, SKY, "duck", "laugh", (134, 238)),
+    "Icemount": Look(landscapes.icemount, SKY, "duck", "happy", (134, 238)),
     "Swamp": Look(landscapes.swamp, TEAL, "crocodile", "happy", (122, 240)),
     "Ocean": Look(landscapes.ocean, BLUE, "dolphin", "happy", (136, 206)),
-    "Volcano": Look(landscapes.volcano, RED, "bird", "shout", (106, 248)),
+    "Volcano": Look(landscapes.volcano, RED, "bird", "laugh", (106, 248)),
 }
 _UNLOCK_PRICE = 600
 _PAGE = (540, 340)  # The game centres the lock at x 270 of a card, so a card is as wide as the screen.
-_DUSK = Hue("#ffe4e0", "#f7b4d2", "#b67ed0", "#5a3a8c")
-
-
-def _framed(scene, hue):
-    window = rect(0, 0, scene.width, scene.height, WHITE, 26)
-    glass = scene.draw(rect(0, 0, scene.width, scene.height, radius=26, stroke=SHADOW, stroke_width=6,
-                            opacity=0.4, filter=blur(2.5)))
-    return panel(408, 338, hue, radius=42, border=10, studs=False).place(glass.clip(window), y=164)
+_PLANET_RADIUS = 162
+_DUSK = Hue("#ffe4e0", "#f7b4d2", "#d896d0", "#5a3a8c")
 
 
 def _open_card(look):
@@ -44,7 +38,11 @@ def _open_card(look):
     scene = look.landscape()
     if look.resident != "dolphin":
         scene = scene.draw(ellipse(x + 2, y + 40, 34, 7, SHADOW, opacity=0.3, filter=blur(2)))
-    return _framed(scene.place(animal(look.resident, 92, look.mood, wave=35), x, y), look.hue).canvas(*_PAGE)
+    scene = scene.place(animal(look.resident, 92, look.mood, wave=35), x, y).draw(
+        rect(0, 0, scene.width, scene.height, radius=26, stroke=SHADOW, stroke_width=6, opacity=0.4,
+             filter=blur(2.5)))
+    frame = panel(408, 338, look.hue, radius=42, border=10, studs=False)
+    return frame.place(scene.clip(radius=26), y=164).canvas(*_PAGE)
 
 
 def _chain(length):
@@ -58,18 +56,17 @@ def _chain(length):
 
 
 def _locked_card(look):
-    """Dimmed, with its resident asleep and chains that meet under the lock."""
-    scene = look.landscape().tint(NAVY.shade, 0.5)
-    sleeper = animal(look.resident, 100, "asleep").behind(halo(170, SKY.light).fade(0.5)).place(shell(128))
-    chain = _chain(260)
-    scene = (scene.place(sleeper, y=122).place(label("z", 20, NAVY), 258, 72).place(label("Z", 27, NAVY), 282, 48)
-             .place(chain.rotate(28), 78, 222).place(chain.rotate(-28), 298, 222))
-    return _framed(scene, STEEL).zoom(0.9).canvas(*_PAGE)
+    """The world is still caught in a bubble, behind chains that meet under the lock."""
+    chain = _chain(180)
+    scene = (look.landscape().canvas(292, 292).tint(NAVY.base, 0.14)
+             .place(chain.rotate(38), 70, 198).place(chain.rotate(-38), 222, 198))
+    globe = scene.clip(circle(146, 146, 143, WHITE)).place(shell(292))
+    return drawing(*_PAGE).place(globe, y=162)
 
 
 def _lock():
     price = plate(124, 44, opacity=1).place(row(coin(30), lettering(str(_UNLOCK_PRICE), 25), gap=2))
-    return drawing(140, 180).place(padlock(92).shadow(), y=50).place(price, y=106)
+    return drawing(140, 180).place(padlock(92).shadow(), y=54).place(price, y=112)
 
 
 def _world_cards():
@@ -84,22 +81,24 @@ def _sky():
     crescent = path("M40 4A30 30 0 1 0 62 46A25 25 0 0 1 40 4Z", lit(CREAM))
     return drawing(
         540, 960, rect(0, 0, 540, 960, night),
-        halo(620, "#3fa4ff").zoom(1, 0.45).rotate(-32).fade(0.4).at(120, 300),
-        halo(560, "#e070ff").zoom(1, 0.4).rotate(-32).fade(0.35).at(450, 380),
+        ellipse(110, 300, 220, 70, "#3fa4ff", -32, opacity=0.36, filter=blur(50)),
+        ellipse(460, 400, 200, 60, "#e070ff", -32, opacity=0.36, filter=blur(50)),
         specks(SKY.light, scatter(11, 190, (0, 0, 540, 720), (0.5, 1.3)), 0.7),
         specks(WHITE, scatter(12, 34, (0, 0, 540, 640), (1.3, 2))),
         strew(sparkle(30), [(36, 44, 22), (250, 30, 16), (28, 250, 26), (512, 290, 18), (34, 480, 16),
                             (510, 540, 24), (92, 690, 16), (420, 28, 20), (452, 700, 14)]),
-        drawing(70, 70, crescent).glow(YELLOW.light, 10, 0.8).at(496, 196),
-        halo(760, "#fff2c0").at(270, 970),
-        group(cloud(230, 2, _DUSK).at(30, 750), cloud(200, 1, _DUSK).at(520, 730), opacity=0.4),
-        group(cloud(300, 1, _DUSK).at(40, 856), cloud(300, 0, _DUSK).at(510, 846), opacity=0.7),
-        cloud(340, 2, _DUSK).at(70, 920), cloud(340, 1, _DUSK).at(520, 920)).clip()
+        drawing(70, 70, crescent).glow(YELLOW.light, 10, 0.8).at(436, 170),
+        group(cloud(230, 2, _DUSK).at(10, 750), cloud(200, 1, _DUSK).at(540, 730), opacity=0.35),
+        group(cloud(300, 1, _DUSK).at(10, 846), cloud(300, 0, _DUSK).at(540, 836), opacity=0.7),
+        cloud(300, 2, _DUSK).at(10, 916), cloud(300, 1, _DUSK).at(560, 916),
+        # A setting sun lies exactly behind the planet, which the world selection draws half transparent.
+        circle(270, 990, 340, radial((0.45, "#fff2c0"), (0.66, "#ffe6b8", 0.6), (1, "#ffd6b0", 0))),
+        circle(270, 990, _PLANET_RADIUS, radial((0.6, "#ffc94a"), (1, "#fffbd8")))).clip()
 
 
 def _planet():
     """A little globe with something of every world on its rim. The screen shows its top as it turns."""
-    size, radius = 450, 162
+    size, radius = 450, _PLANET_RADIUS
     middle = size / 2
     skyline = [("tree", LEAF, 66), ("cottage", RED, 52), ("pine", FIR, 62), ("mushroom", RED, 28),
                ("cactus", GREEN, 52), ("rock", SANDSTONE, 40), ("snowy pine", FIR, 64), ("crystal", SKY, 40),
@@ -136,7 +135,7 @@ def frames():
         **dict(_world_cards()),
         "Level_BackGround.png": _sky(),
         "Celestial_Body.png": _planet(),
-        "Cloud.png": cloud(200, 0).fade(0.92).canvas(212, 100),
+        "Cloud.png": cloud(200, 0, SNOW._replace(base="#fff0f4", shade=_DUSK.base)).canvas(212, 100),
         "Story_Lock.png": _lock(),
         "Slash.png": drawing(144, 44).place(label("/", 28, NAVY), 71),
         "Point.png": drawing(140, 24, *dots),

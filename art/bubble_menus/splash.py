@@ -16,14 +16,14 @@ def _frame(progress):
     x = 270 - 196 * (1 - (1 - progress) ** 1.6)
     picture = drawing(540, 180)
     if progress:
-        word = lettering("Fenwisp", 76, _GLOW).scale(0.3 + 0.7 * progress).fade(min(1, progress * 1.6))
-        picture = picture.place(word, x + 30 + 30 * progress, 104, (0, 0.5))
+        word = lettering("Fenwisp", 76, _GLOW).scale(progress).fade(min(1, progress * 1.6))
+        picture = picture.place(word, x + 44 + 16 * progress, 104, (0, 0.5))
     darting = 4 * progress * (1 - progress)
     spirit = wisp(progress > 0, -22 * darting).glow(_GLOW.shade, 6, 0.9)
     picture = picture.place(spirit, x, 84 - 8 * darting)
     if progress > 0.7:
-        picture = picture.place(sparkle(44 * progress, _GLOW.base), 378, 66)
-    return picture.move(16 * progress, 0)
+        picture = picture.place(sparkle(44 * progress, _GLOW.base), 370, 72)
+    return picture.move(10 * progress, 0).scale(0.8)
 
 
 def frames():

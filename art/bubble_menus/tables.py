@@ -25,7 +25,8 @@ class Offer(NamedTuple):
 OFFERS = (
     Offer("gift", 300, "Welcome gift", "You start with 300 coins.\nSpend them wisely!"),
     Offer("recovery_force", 60, "Recovery", "Lifts the board for 5 s.\nWhile owned: basket points x1.1"),
-    Offer("ideas_eliminate", 120, "Eliminate", "Frees the commonest animal.\nWhile owned: basket points x2.5"),
+    Offer("ideas_eliminate", 120, "Eliminate",
+          "Frees one kind in the lower rows.\nWhile owned: basket points x2.5"),
     Offer("sight_line", 10, "Sight line", "Just a keepsake: your\naim line is always on."),
     Offer("time_stands_still", 40, "Time stop", "Holds the board still\nfor 5 seconds."),
 )

@@ -23,28 +23,34 @@ def _standing(name, mood, tilt):
     return _body(name, name).place(head.rotate(tilt, (50, 80)), 70, 52)
 
 
-def _dolphin():
-    swimmer = animal("dolphin", 124, "happy", wave=20).rotate(16)
-    return drawing(140, 160).place(swimmer, 72, 84).place(_body("splash", "dolphin"), 66, 72).scale(1.4)
+def _cut_out(figure):
+    """A thin light rim lifts a figure off the scenery."""
+    return figure.outline(WHITE, 2.5).shadow(1, 4, 3, 0.3)
 
 
 def _figures():
-    pig = _standing("pig", "wink", 5).scale(1.12).canvas(220, 220).move(0, 2)
+    rabbit = _standing("rabbit", "happy", -6).rotate(-5).scale(1.36)
+    pig = _standing("pig", "wink", 5).scale(1.1).canvas(210, 210)
+    pig = _cut_out(pig).behind(drawing(210, 210, circle(105, 105, 101, radial(
+        (SKY.light, 0.5), (0.7, SKY.base, 0.3), (1, SKY.base, 0.7))))).place(shell(206))
+    swimmer = _cut_out(animal("dolphin", 160, "happy", wave=20).rotate(16))
+    dolphin = drawing(280, 280).place(swimmer, 104, 160).place(_body("splash", "dolphin").scale(1.3), 96, 146)
     frames = {
-        "Rabbit_Start.png": _standing("rabbit", "happy", -6).rotate(-5).scale(1.36).canvas(220, 260).move(0, -10),
-        "Pig_Start.png": pig.behind(halo(260, SKY.light).fade(0.7)).place(shell(216)),
-        "Dolphin_Start.png": _dolphin().canvas(220, 280).move(-4, 20),
+        "Rabbit_Start.png": _cut_out(rabbit).canvas(220, 260).move(0, -10),
+        "Pig_Start.png": pig.pad(0, 20).move(0, 16),
+        "Dolphin_Start.png": dolphin,
     }
     for number, wave in enumerate(_WING_BEAT, 1):
-        bird = animal("bird", 136, "happy", wave, look=(0.6, -0.3))
-        frames[f"Bird_Start_{number:04}.png"] = bird.canvas(200, 200).rotate(_BIRD_LEAN)
+        bird = animal("bird", 130, "happy", wave, look=(0.6, -0.3))
+        frames[f"Bird_Start_{number:04}.png"] = _cut_out(bird.canvas(200, 200).rotate(_BIRD_LEAN))
     return frames
 
 
 def _arched(word, size, hues, bend):
     """Letters that bounce along an arch, `bend` degrees from its middle to either end."""
-    letters = [lettering(letter, size, hue, outline=NAVY.shade, weight=0.1) for letter, hue in zip(word, hues)]
-    overlap = size * 0.15
+    letters = [lettering(letter, size, hue, outline=NAVY.shade, weight=0.074)
+               for letter, hue in zip(word, hues)]
+    overlap = size * 0.14
     width = sum(letter.width - overlap for letter in letters)
     picture, x = drawing(width, size * 1.5), 0
     for letter in letters:
