@@ -139,3 +139,7 @@ bool UserData::save() {
     }
     return sqlite3_changes(database.get()) > 0 || insertRow(database.get()) == Outcome::Loaded;
 }
+
+bool UserData::isReachable() {
+    return open() != nullptr;
+}

@@ -26,4 +26,7 @@ bool load();
 /// because a new player's counts would then replace the real ones.
 bool save();
 
+/// False when the file cannot even be opened.
+bool isReachable();
+
 } // namespace UserData

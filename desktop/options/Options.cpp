@@ -65,7 +65,7 @@ std::string defaultResources() {
     return FENWISP_RESOURCES;
 }
 
-std::variant<Options, int> Options::parse(const std::string& description, int argc, char** argv) {
+std::variant<Options, int> Options::fromCommandLine(const std::string& description, int argc, char** argv) {
     Options options;
     Start& start = options.start;
     std::string game;
@@ -102,6 +102,11 @@ std::variant<Options, int> Options::parse(const std::string& description, int ar
     } catch (const CLI::ParseError& error) {
         logLine("%s", error.what());
         return kUsageError;
+    }
+
+    if (const auto problem = options.apply()) {
+        logLine("%s", problem->c_str());
+        return EXIT_FAILURE;
     }
     return options;
 }

@@ -16,8 +16,8 @@ struct Options {
     std::optional<long> seed = {};
     std::string catalogueHost = {};
 
-    /// The options, or the exit code once the help or one line on what is wrong has been printed.
-    static std::variant<Options, int> parse(const std::string& description, int argc, char** argv);
+    /// The options, applied; or the exit code once the help or one line on what is wrong has been printed.
+    static std::variant<Options, int> fromCommandLine(const std::string& description, int argc, char** argv);
 
     /// Hands directories, seed and settings to the library, creating the data directory if need be.
     /// Returns what is wrong, if anything.

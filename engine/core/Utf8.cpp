@@ -28,4 +28,17 @@ std::u32string decodeUtf8(std::string_view text) {
     return points;
 }
 
+std::string encodeUtf8(std::u32string_view points) {
+    constexpr unsigned char kLeadOfLength[] = {0, 0, 0xC0, 0xE0, 0xF0};
+
+    std::string text;
+    for (const char32_t point : points) {
+        const int length = point < 0x80 ? 1 : point < 0x800 ? 2 : point < 0x10000 ? 3 : 4;
+        text += static_cast<char>(kLeadOfLength[length] | point >> 6 * (length - 1));
+        for (int left = length - 2; left >= 0; --left)
+            text += static_cast<char>(0x80 | (point >> 6 * left & 0x3F));
+    }
+    return text;
+}
+
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "net/HttpClient.h"
 #include "render/Renderer.h"
 #include "render/TextureCache.h"
+#include "render/Typeface.h"
 
 namespace engine {
 
@@ -33,6 +34,11 @@ void Director::popScene() {
 void Director::pause() {
     m_paused = true;
     routeInput();
+}
+
+void Director::prepareToDraw() {
+    Texture::decodeAhead();
+    Typeface::prepare();
 }
 
 bool Director::launch(std::unique_ptr<Application> application) {

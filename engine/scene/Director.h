@@ -47,6 +47,10 @@ public:
 
     void setSurfaceSize(Size pixels) { m_viewport.surface = pixels; }
 
+    /// For hosts that draw every frame, before the launch: from now on pictures and the font list are read in
+    /// the background, so that their first use does not stall a frame.
+    void prepareToDraw();
+
     /// Takes over `application`, launches it and puts its first scene on the stage.
     bool launch(std::unique_ptr<Application> application);
     bool isLaunched() const { return m_application != nullptr; }
