@@ -15,8 +15,9 @@ namespace {
 constexpr int kMouseTouch = 0;
 constexpr int kKeyTouch = 1;
 
-constexpr const char* kAbout = "Fenwisp\n\nFree the animals from their bubbles, or race a speedboat up the river.\n"
-                               "The more-games button leads from either game to the other.";
+constexpr const char* kAbout =
+    "Fenwisp\n\nFree the animals from their bubbles, or race a speedboat up the river.\n"
+    "The more-games button leads from either game to the other.";
 
 Director& director() {
     return Director::shared();
@@ -63,7 +64,8 @@ DesktopHost::Ending DesktopHost::run() {
             handle(event);
 
         const auto now = Clock::now();
-        const int steps = clock.stepsAfter(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+        const int steps =
+            clock.stepsAfter(std::chrono::duration<double>(now - std::exchange(last, now)).count());
         if (steps == 0 && !director().isPaused()) {
             SDL_Delay(1);
             continue;
@@ -119,7 +121,9 @@ void DesktopHost::handleKey(const SDL_KeyboardEvent& key) {
         return;
     const bool down = key.state == SDL_PRESSED;
     const SDL_Keycode code = key.keysym.sym;
-    const int steering = code == SDLK_LEFT || code == SDLK_a ? -1 : code == SDLK_RIGHT || code == SDLK_d ? 1 : 0;
+    const int steering = code == SDLK_LEFT || code == SDLK_a    ? -1
+                         : code == SDLK_RIGHT || code == SDLK_d ? 1
+                                                                : 0;
 
     if (steering != 0)
         down ? m_tilt.press(steering) : m_tilt.release(steering);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "KeyTilt.h"
+#include "Launch.h"
 #include "Window.h"
 #include "audio/AudioDevice.h"
-#include "Launch.h"
 #include "core/Host.h"
 
 /// Runs the library in a window, with the mouse for a finger and keys for the rest.

@@ -46,9 +46,9 @@ std::unique_ptr<Window> Window::open(std::optional<Size> size) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     const auto [width, height] = size ? *size : sizeForScreen();
-    window->m_window.reset(SDL_CreateWindow("Fenwisp", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                            static_cast<int>(width), static_cast<int>(height),
-                                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    window->m_window.reset(SDL_CreateWindow(
+        "Fenwisp", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(width),
+        static_cast<int>(height), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window->m_window)
         window->m_context.reset(SDL_GL_CreateContext(window->m_window.get()));
     if (!window->m_context) {

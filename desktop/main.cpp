@@ -18,7 +18,8 @@ void becomeOtherGame(const Options& options) {
     std::error_code error;
     std::vector<std::string> words = {std::filesystem::read_symlink("/proc/self/exe", error),
                                       options.start.game == Game::Bubble ? "--game=race" : "--game=bubble",
-                                      "--data-dir=" + files::writablePath(), "--resources=" + options.resources};
+                                      "--data-dir=" + files::writablePath(),
+                                      "--resources=" + options.resources};
     if (options.size)
         words.push_back(formatted("--size=%.0fx%.0f", options.size->width, options.size->height));
 
@@ -33,7 +34,8 @@ void becomeOtherGame(const Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const auto chosen = Options::fromCommandLine("Fenwisp: a bubble shooter and a speedboat race.", argc, argv);
+    const auto chosen =
+        Options::fromCommandLine("Fenwisp: a bubble shooter and a speedboat race.", argc, argv);
     const auto* options = std::get_if<Options>(&chosen);
     if (!options)
         return std::get<int>(chosen);

@@ -60,15 +60,18 @@ JNIEXPORT void Java_cn_quarn_Fenwisp_Renderer_nativeRender(JNIEnv*, jobject) {
     director().draw();
 }
 
-JNIEXPORT void Java_cn_quarn_Fenwisp_Renderer_nativeTouchBegan(JNIEnv*, jobject, jint id, jfloat x, jfloat y) {
+JNIEXPORT void Java_cn_quarn_Fenwisp_Renderer_nativeTouchBegan(JNIEnv*, jobject, jint id, jfloat x,
+                                                               jfloat y) {
     director().input().touchBegan(id, designPointAt(x, y));
 }
 
-JNIEXPORT void Java_cn_quarn_Fenwisp_Renderer_nativeTouchMoved(JNIEnv*, jobject, jint id, jfloat x, jfloat y) {
+JNIEXPORT void Java_cn_quarn_Fenwisp_Renderer_nativeTouchMoved(JNIEnv*, jobject, jint id, jfloat x,
+                                                               jfloat y) {
     director().input().touchMoved(id, designPointAt(x, y));
 }
 
-JNIEXPORT void Java_cn_quarn_Fenwisp_Renderer_nativeTouchEnded(JNIEnv*, jobject, jint id, jfloat x, jfloat y) {
+JNIEXPORT void Java_cn_quarn_Fenwisp_Renderer_nativeTouchEnded(JNIEnv*, jobject, jint id, jfloat x,
+                                                               jfloat y) {
     director().input().touchEnded(id, designPointAt(x, y));
 }
 
@@ -84,7 +87,8 @@ JNIEXPORT void Java_cn_quarn_Fenwisp_Renderer_nativeMenuKey(JNIEnv*, jobject) {
     director().input().keyPressed(Key::Menu);
 }
 
-JNIEXPORT void Java_cn_quarn_Fenwisp_Renderer_nativeAcceleration(JNIEnv*, jobject, jfloat x, jfloat y, jfloat z) {
+JNIEXPORT void Java_cn_quarn_Fenwisp_Renderer_nativeAcceleration(JNIEnv*, jobject, jfloat x, jfloat y,
+                                                                 jfloat z) {
     director().input().accelerated({x, y, z});
 }
 

@@ -10,7 +10,8 @@ namespace {
 /// Stops at the first step that raises an exception, and leaves that to the caller.
 std::optional<HostReply> invoke(JNIEnv& java, const HostCall& call) {
     const jclass owner = java.FindClass(call.className.c_str());
-    const jmethodID method = owner ? java.GetStaticMethodID(owner, call.method.c_str(), call.signature.c_str()) : nullptr;
+    const jmethodID method =
+        owner ? java.GetStaticMethodID(owner, call.method.c_str(), call.signature.c_str()) : nullptr;
     if (!method)
         return std::nullopt;
 

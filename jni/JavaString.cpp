@@ -23,7 +23,8 @@ jstring toJava(JNIEnv& java, const std::string& utf8) {
         if (point < kFirstOfTwoUnits) {
             units.push_back(static_cast<jchar>(point));
         } else {
-            units.push_back(static_cast<jchar>(kHighSurrogate + ((point - kFirstOfTwoUnits) >> kSurrogateBits)));
+            units.push_back(
+                static_cast<jchar>(kHighSurrogate + ((point - kFirstOfTwoUnits) >> kSurrogateBits)));
             units.push_back(static_cast<jchar>(kLowSurrogate + point % (1 << kSurrogateBits)));
         }
     }
@@ -39,8 +40,10 @@ std::optional<std::string> fromJava(JNIEnv& java, jstring text) {
     std::u32string points;
     for (size_t at = 0; at < units.size(); ++at) {
         char32_t point = units[at];
-        if (at + 1 < units.size() && isSurrogate(units[at], kHighSurrogate) && isSurrogate(units[at + 1], kLowSurrogate))
-            point = kFirstOfTwoUnits + ((point - kHighSurrogate) << kSurrogateBits) + (units[++at] - kLowSurrogate);
+        if (at + 1 < units.size() && isSurrogate(units[at], kHighSurrogate) &&
+            isSurrogate(units[at + 1], kLowSurrogate))
+            point = kFirstOfTwoUnits + ((point - kHighSurrogate) << kSurrogateBits) +
+                    (units[++at] - kLowSurrogate);
         points += point;
     }
     return engine::encodeUtf8(points);

@@ -2,7 +2,8 @@
 
 #include <deque>
 
-/// Turns the steering keys into accelerometer samples: one press is one lane, and holding goes on after a moment.
+/// Turns the steering keys into accelerometer samples: one press is one lane, and holding goes on after a
+/// moment.
 class KeyTilt {
 public:
     /// `direction` is -1 for left and 1 for right.

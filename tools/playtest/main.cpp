@@ -3,8 +3,9 @@
 #include <iostream>
 
 namespace {
-constexpr const char* kDescription = "Plays Fenwisp without a window: one command a line, one line of JSON back.\n"
-"Commands: run N, down|move|up|tap X Y, back, menu, tilt X, background, foreground, shot FILE, dump.";
+constexpr const char* kDescription =
+    "Plays Fenwisp without a window: one command a line, one line of JSON back.\n"
+    "Commands: run N, down|move|up|tap X Y, back, menu, tilt X, background, foreground, shot FILE, dump.";
 } // namespace
 
 int main(int argc, char** argv) {
