@@ -72,7 +72,7 @@ def board(width, height, hue=HULL, inside=DECK, radius=32, border=13):
     streaks = drawing(width, height, *(
         path(f"M{width * left:g} 0h{width * wide:g}l{-height * 0.45:g} {height}h{-width * wide:g}Z", WHITE,
              opacity=0.05) for left, wide in ((0.3, 0.2), (0.54, 0.05), (1.05, 0.12))))
-    return panel(width, height, hue, inside, radius, border).place(streaks.clip(page))
+    return panel(width, height, hue, inside, radius, border, border > 10).place(streaks.clip(page))
 
 
 def title_sign(text, width=300, height=76, hue=ACCENT):
