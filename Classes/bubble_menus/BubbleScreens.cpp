@@ -1,15 +1,36 @@
 #include "BubbleScreens.h"
 
-#include "UserData.h"
+#include "InfoLayer.h"
+#include "LevelLayer.h"
+#include "LogoLayer.h"
+#include "MoreGameLayer.h"
+#include "RoomLayer.h"
+#include "StartLayer.h"
+#include "XmlManager.h"
+
+using namespace engine;
 
 std::span<const Screen> bubbleScreens() {
     static constexpr Screen kScreens[] = {
-        {"LogoLayer", [] { return engine::Scene::create("LogoLayer"); }},
+        {"LogoLayer", LogoLayer::scene},
+        {"StartLayer", StartLayer::scene},
+        {"RoomLayer", RoomLayer::scene},
+        {"LevelLayer", LevelLayer::scene},
+        {"MoreGameLayer", [] { return Scene::holding(MoreGameLayer::create()); }},
+        {"InfoLayer", [] { return Scene::holding(InfoLayer::create()); }},
     };
     return kScreens;
 }
 
-engine::Scene* openBubbleScreen(const Screen& screen, int, int) {
-    UserData::load();
+Scene* openBubbleScreen(const Screen& screen, int story, int level) {
+    XmlManager* progress = XmlManager::shareXmlManager();
+    progress->storyId = story;
+    progress->levelId = level;
+    if (screen.scene != LogoLayer::scene) {
+        LogoLayer::LoadResource();
+        LogoLayer::initUserData();
+        progress->SetStoryInfo();
+        progress->SetLevelInfo();
+    }
     return screen.scene();
 }
