@@ -7,7 +7,7 @@ from .layout import numbered
 from .style import ACCENT, DECK, caption, guide
 
 
-def _steering(arrow, pressed):
+def steering(arrow, pressed):
     """Glass, so that the river shows through."""
     hue = ACCENT if pressed else DECK
     pad = drawing(150, 150, circle(75, 75, 53, ball(hue), opacity=0.9 if pressed else 0.5),
@@ -22,6 +22,14 @@ def _skill(size, hue, emblem, word, **state):
     return picture.place(caption(word, size * 0.19, hue), y=size * 0.72)
 
 
+def dash_button():
+    return _skill(88, BLUE, icon("bolt", 50, YELLOW, on=DECK), "DASH")
+
+
+def fire_button():
+    return _skill(104, RED, symbol("shells", 58), "FIRE")
+
+
 def _tapping_hand():
     """The fingertip is up and left of the middle, where the lessons put their button."""
     tip = (70, 62)
@@ -34,15 +42,15 @@ def _tapping_hand():
 def bake(out):
     """Writes the picture files; returns the frames and the animations."""
     for side, arrow in (("left", "back"), ("right", "next")):
-        out.picture(f"{side}01.png", _steering(arrow, False))
-        out.picture(f"{side}02.png", _steering(arrow, True))
-    dash = _skill(88, BLUE, icon("bolt", 50, YELLOW, on=DECK), "DASH")
+        out.picture(f"{side}01.png", steering(arrow, False))
+        out.picture(f"{side}02.png", steering(arrow, True))
+    dash = dash_button()
     for name, picture in numbered("JS-Button{:02}.png", (dash, dash.pressed(), dash.greyed())).items():
         out.picture(name, picture)
 
     taps = numbered("jiaoxue ({}).png", _tapping_hand())
     frames = {
-        "wuqi_hui.png": _skill(104, RED, symbol("shells", 58), "FIRE"),
+        "wuqi_hui.png": fire_button(),
         "pause_button01.png": round_button(64, ACCENT, "pause"),
         "pause_button02.png": round_button(64, ACCENT, "pause", pressed=True),
         "meinv (13).png": guide(220),
