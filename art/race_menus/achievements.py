@@ -73,7 +73,8 @@ def rows():
     """The open mark lays a grey trophy over the golden one that every row has."""
     won = _medallion(ACCENT, cast.cup(60).behind(rays(76))).place(sparkle(26), 64, 20)
     unwon = _medallion(SLATE, cast.cup(60, STEEL, SLATE))
-    texts = (body_text(condition, 17, DECK.shade, leading=1.3).move(-8, 8).pad(10) for condition in CONDITIONS)
+    texts = (body_text(condition, 17, DECK.shade, leading=1.3).move(-8, 8).pad(10)
+             for condition in CONDITIONS)
     return {
         "chengjiu_board.png": _card(),
         "jiangbei_single.png": won,

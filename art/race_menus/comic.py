@@ -37,7 +37,8 @@ def _balloon(centre, box, tail, words, hue=SNOW):
     def shape(fill, **style):
         return rect(*box, fill, 30, **style) + path(spike, fill, **style)
 
-    paper = linear(hue.light, (0.6, hue.light), hue.shade, start=(0, y), end=(0, y + height + 30), absolute=True)
+    paper = linear(hue.light, (0.6, hue.light), hue.shade, start=(0, y), end=(0, y + height + 30),
+                   absolute=True)
     page = PAGE.draw(shape(DECK.outline, stroke=DECK.outline, stroke_width=7), shape(paper))
     page = page.place(words, x + width / 2, y + height / 2).shadow(2, 3, 1.5)
     return _cut_out(page, centre, [(x, y), (x + width, y + height), tip], 10)
@@ -112,8 +113,10 @@ def _chase():
 
 def files():
     pictures = [
-        _balloon((152, 100), (30, 32, 236, 72), (110, 104, 176), _speech("The River Cup\nis ours at last!", 21)),
-        _balloon((397, 419), (326, 394, 192, 52), (420, 410, 372), _speech("Catch me\nif you can!", 17), CREAM),
+        _balloon((152, 100), (30, 32, 236, 72), (110, 104, 176),
+                 _speech("The River Cup\nis ours at last!", 21)),
+        _balloon((397, 419), (326, 394, 192, 52), (420, 410, 372), _speech("Catch me\nif you can!", 17),
+                 CREAM),
         _balloon((350, 703), (268, 664, 240, 78), (300, 246, 756),
                  speed_text("FULL\nTHROTTLE!", 28, ORANGE, outline=DECK.outline)),
         _regatta(), _theft(), _getaway(), _shock(), _resolve(), _ignition(), _chase()]

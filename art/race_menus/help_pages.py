@@ -56,7 +56,8 @@ def _driving():
     jump = [hazards.mine().scale(0.62).at(60, 122), boats.shadow(0).scale(0.5).at(92, 88),
             boats.boat(0).scale(0.68).at(70, 56), line("M160 124V56", WHITE, 12, opacity=0.5),
             _arrow(160, 38, -90, 46), hand(62).at(167, 118)]
-    shots = [line(f"M70 {y}v12", colour, width) for y in (46, 68) for colour, width in ((RED.base, 8), (WHITE, 4))]
+    shots = [line(f"M70 {y}v12", colour, width) for y in (46, 68) for colour,
+             width in ((RED.base, 8), (WHITE, 4))]
     fire = [_boat(70, 6, 6, 0.5), sparkle(56, ORANGE.light).at(70, 36), *shots, _boat(70, 126),
             controls.fire_button().scale(0.74).at(160, 100)]
     return _lessons("DRIVING",
@@ -66,14 +67,17 @@ def _driving():
 
 
 def _scoring():
-    gate = [_gate(84, 58), _boat(84, 112), speed_text("+1", 30, LIME).at(180, 52), caption("COMBO", 13).at(180, 78)]
+    gate = [_gate(84, 58), _boat(84, 112), speed_text("+1", 30, LIME).at(180, 52),
+            caption("COMBO", 13).at(180, 78)]
     bubble = circle(108, 86, 52, radial((0.6, SKY.light, 0), (1, WHITE, 0.85)), stroke=WHITE, stroke_width=2)
     streak = [_boat(108, 86), bubble, icon("shield", 50, GOLD).at(180, 40),
               *(round_button(36, GREEN, "check").at(28, y) for y in (38, 78, 118))]
-    danger = [hazards.mine().scale(0.7).at(42, 76), hazards.rock(0).scale(0.66).at(112, 100), _boat(178, 84, 7),
+    danger = [hazards.mine().scale(0.7).at(42, 76), hazards.rock(0).scale(0.66).at(112, 100),
+              _boat(178, 84, 7),
               icon("heart", 42, RED).place(icon("minus", 22, on=RED), y=19).at(108, 32)]
     return _lessons("GATES AND DANGERS",
-                    (gate, "GATES", "Each gate adds combo, points and speed. Miss one and your combo is lost."),
+                    (gate, "GATES",
+                     "Each gate adds combo, points and speed. Miss one and your combo is lost."),
                     (streak, "THREE IN A ROW", "Pass three gates without a miss to win a shield."),
                     (danger, "WATCH OUT", "Mines, rocks and rivals cost health. With none left, you sink."))
 
@@ -104,7 +108,8 @@ def _course():
     return _lessons("THE LONG RACE",
                     (stages, "STAGES", "River, beach and harbour take turns. How far can you go?"),
                     ([*bonus, _boat(108, 124)], "BONUS", "After each stage, scoop up coins and gems."),
-                    ([_boat(108, 60, 7, 0.8)], "BOSS", "It waits at the harbour's end. Dodge what it drops and shoot it down."))
+                    ([_boat(108, 60, 7, 0.8)], "BOSS",
+                     "It waits at the harbour's end. Dodge what it drops and shoot it down."))
 
 
 def _page_point(hue):

@@ -52,7 +52,8 @@ def stand(name, x, y, size, leaf=GREEN, flip=False):
 
 def gull(x, y, span):
     wings = "M-10 0Q-5-6 0 0Q5-7 11-2Q5-3 0 3Q-5-2-10 0Z"
-    return path(wings, WHITE, stroke=WHITE, stroke_width=0.6, transform=f"translate({x} {y}) scale({span / 20})")
+    return path(wings, WHITE, stroke=WHITE, stroke_width=0.6,
+                transform=f"translate({x} {y}) scale({span / 20})")
 
 
 def sky(width, height, hour, sun_x=0.22, seed=0):
@@ -96,7 +97,8 @@ def peak(x, height, width, colour, snow=False):
     body = path("M-50 100L-31 52L-24 47L-6 5Q0-4 6 5L19 36L26 39L50 100Z",
                 linear(colour, mix(colour, "#dff6ff", 0.6)))
     cap = path("M-17 31L-6 5Q0-4 6 5L17 32L10 27L6 38L0 28L-7 37L-10 27Z", WHITE) if snow else ""
-    shade = path("M2 0L6 5L19 36L26 39L50 100H12L17 74L4 54L8 36L-1 22Z", linear(("#2c3f9a", 0.3), ("#2c3f9a", 0)))
+    shade = path("M2 0L6 5L19 36L26 39L50 100H12L17 74L4 54L8 36L-1 22Z",
+                 linear(("#2c3f9a", 0.3), ("#2c3f9a", 0)))
     return group(body, cap, shade, transform=f"translate({x} {top}) scale({width / 100} {height / 100})")
 
 
@@ -108,7 +110,8 @@ def hill(x, height, width, hue=GREEN, haze=0.0, trees=0, kinds=(("pine", FIR), (
         return x + across * width / 2, SHORE_HEIGHT - height * math.cos(across * math.pi / 2) ** 1.3
 
     outline = polygon_data(brow(step / 20) for step in range(-20, 21))
-    spots = [(brow(1.5 * (index + random.random()) / trees - 0.75), random.random()) for index in range(trees)]
+    spots = [(brow(1.5 * (index + random.random()) / trees - 0.75), random.random())
+             for index in range(trees)]
     wood = []
     for (tree_x, tree_y), lower in sorted(spots, key=lambda spot: spot[1]):
         name, leaf = random.choice(kinds)
@@ -126,12 +129,14 @@ def skyline(hour, seed=0):
             width, height = random.randint(30, 52), random.uniform(0.45, 1) * tallest
             top = SHORE_HEIGHT - height
             wall = mix(hour.sky[1], random.choice([NAVY.base, BLUE.shade, PURPLE.shade]), amount)
-            parts += [rect(x + width * 0.25, top - 8, width * 0.5, 10, wall, 2), rect(x, top, width, height, wall, 2),
+            parts += [rect(x + width * 0.25, top - 8, width * 0.5, 10, wall, 2),
+                      rect(x, top, width, height, wall, 2),
                       rect(x, top, width * 0.22, height, WHITE, opacity=0.13)]
             if random.random() < 0.3:
                 parts.append(line(f"M{x + width / 2} {top:.0f}v-26", wall, 2))
             parts += [rect(left, y, 4.5, 6, "#ffe9a0" if hour is not NOON else WHITE, 1, opacity=amount + 0.2)
-                      for left in range(x + 6, x + width - 7, 9) for y in range(int(top) + 8, SHORE_HEIGHT, 12)
+                      for left in range(x + 6, x + width - 7, 9)
+                      for y in range(int(top) + 8, SHORE_HEIGHT, 12)
                       if random.random() < 0.55]
             x += width + random.randint(-2, 8)
     return "".join(parts)
@@ -152,14 +157,16 @@ def bunting(width, sag, size=16):
         along = (index + 0.5) / count
         hue, slope = hues[index % len(hues)], math.degrees(math.atan(4 * sag * (1 - 2 * along) / width))
         place = f"translate({along * width:.1f} {4 * sag * along * (1 - along):.1f}) rotate({slope:.1f})"
-        parts.append(path(f"M{-size / 2} 0h{size}L0 {size * 1.25}Z", lit(hue), stroke=hue.shade, stroke_width=1,
+        parts.append(path(f"M{-size / 2} 0h{size}L0 {size * 1.25}Z", lit(hue), stroke=hue.shade,
+                          stroke_width=1,
                           transform=place))
     return drawing(width, sag + size * 1.3, *parts)
 
 
 def firework(x, y, radius, hue):
     streaks = "".join("M{:.1f} {:.1f}L{:.1f} {:.1f}".format(*polar(x, y, radius * 0.35, angle),
-                                                            *polar(x, y, radius * (0.85 - angle % 40 / 90), angle))
+                                                            *polar(x, y, radius * (0.85 - angle % 40 / 90),
+                                                                   angle))
                       for angle in range(0, 360, 20))
     sparks = [circle(*polar(x, y, radius, angle), 2, WHITE) for angle in range(0, 360, 20)]
     return group(halo(radius * 3, hue.base).fade(0.6).at(x, y), line(streaks, hue.light, 2.4), *sparks)
@@ -172,18 +179,20 @@ def shore(*markup):
 
 def graded(picture, hour):
     red, green, blue = hour.grade
-    return picture.filtered(f'<feColorMatrix values="{red} 0 0 0 0 0 {green} 0 0 0 0 0 {blue} 0 0 0 0 0 1 0"/>')
+    matrix = f"{red} 0 0 0 0  0 {green} 0 0 0  0 0 {blue} 0 0  0 0 0 1 0"
+    return picture.filtered(f'<feColorMatrix values="{matrix}"/>')
 
 
-def vista(land, hour, height, horizon, far="", sun_x=0.22, seed=0):
-    """Sky, a shore and its reflection in the water. `far` is shore markup that brings its own light."""
-    land = shore(far).place(graded(land, hour)).clip()
+def vista(land, hour, height, horizon, far="", lamps="", sun_x=0.22, seed=0):
+    """Sky, a shore and its reflection. `far` and `lamps`, behind and before it, bring their own light."""
+    land = shore(far).place(graded(land, hour)).draw(lamps).clip()
     depth = height - horizon
     mirrored = land.flip_y().filtered(
         '<feTurbulence type="fractalNoise" baseFrequency="0.008 0.16" numOctaves="1"/>'
         '<feDisplacementMap in="SourceGraphic" scale="22" xChannelSelector="R" yChannelSelector="G"/>'
         '<feGaussianBlur stdDeviation="2 0.6"/>')
-    mirrored = mirrored.mask(shore(rect(0, 0, SHORE_WIDTH, 190, linear((WHITE, 0.5), (WHITE, 0))))).scale(1, 0.7)
+    fading = shore(rect(0, 0, SHORE_WIDTH, 190, linear((WHITE, 0.5), (WHITE, 0))))
+    mirrored = mirrored.mask(fading).scale(1, 0.7)
     glitter = ellipse(SHORE_WIDTH * sun_x, horizon + 30, 46, 90, hour.sun, opacity=0.3, filter=blur(16))
     return drawing(SHORE_WIDTH, height, sky(SHORE_WIDTH, horizon, hour, sun_x, seed).body,
                    water(SHORE_WIDTH, depth, hour, seed).at(0, horizon, (0, 0)), glitter,

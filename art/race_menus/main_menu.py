@@ -12,7 +12,8 @@ BOAT_FRAMES = 6
 
 def studio_logo():
     wisp = load(HERE / "wisp.svg").scale(0.9).pad(30).glow(TEAL.light, 11, 1.1)
-    sparks = [sparkle(size, TEAL.base).at(x, y) for x, y, size in ((100, 96, 30), (304, 64, 22), (310, 196, 28))]
+    sparks = [sparkle(size, TEAL.base).at(x, y) for x, y,
+              size in ((100, 96, 30), (304, 64, 22), (310, 196, 28))]
     return drawing(400, 380, wisp.at(200, 140), *sparks, lettering("Fenwisp", 76, TEAL).at(200, 310))
 
 
@@ -76,7 +77,8 @@ def settings_panel():
     """Closed, it stays on show 200 lower, where the settings and help buttons must hide it."""
     tray = drawing(86, 270, plate(74, 158, HULL, opacity=0.92).at(42, 84))
     off = drawing(62, 62, circle(31, 29, 24, DECK.outline, opacity=0.25),
-                  line("M14 12L48 46", RED.outline, 9), circle(31, 29, 24, stroke=RED.outline, stroke_width=9),
+                  line("M14 12L48 46", RED.outline, 9),
+                  circle(31, 29, 24, stroke=RED.outline, stroke_width=9),
                   line("M14 12L48 46", RED.base, 5), circle(31, 29, 24, stroke=RED.base, stroke_width=5))
     return {"setting-bg.png": tray, "jinzhi.png": off}
 

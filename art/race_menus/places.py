@@ -2,7 +2,8 @@
 
 from kit import *
 
-from .landscape import (BLOSSOM, DAWN, DUSK, FIR, NIGHT, NOON, STORM, bunting, firework, gull, hill, peak, quay,
+from .landscape import (BLOSSOM, DAWN, DUSK, FIR, NIGHT, NOON, STORM, bunting, firework, gull, hill, peak,
+                        quay,
                         shore, skyline, stand, vista)
 
 SAND = Hue("#fff6d2", "#ffe09a", "#e8b468", "#8a5a2e")
@@ -37,17 +38,19 @@ def crossing():
 def cove():
     return shore(hill(330, 44, 200, TEAL, 0.5), stand("yacht", 330, 300, 54), hill(60, 92, 300, haze=0.2),
                  hill(70, 34, 400, SAND), stand("palm", 60, 284, 170), stand("hut", 150, 292, 104),
-                 stand("parasol", 218, 296, 46), hill(520, 34, 260, SAND), stand("palm", 490, 284, 180, flip=True),
+                 stand("parasol", 218, 296, 46), hill(520, 34, 260, SAND),
+                 stand("palm", 490, 284, 180, flip=True),
                  stand("palm", 446, 292, 110, flip=True))
 
 
 def sea_arch():
-    return shore(hill(90, 60, 240, TEAL, 0.45, 4, PALMS), stand("palm", 380, 170, 76), stand("arch", 370, 301, 240),
+    return shore(hill(90, 60, 240, TEAL, 0.45, 4, PALMS), stand("palm", 380, 170, 76),
+                 stand("arch", 370, 301, 240),
                  hill(60, 26, 260, SAND), stand("palm", 80, 288, 150), stand("yacht", 210, 300, 44))
 
 
 def headland():
-    return shore(stand("arch", 110, 301, 120), hill(450, 56, 300, trees=3, kinds=PALMS, size=84),
+    return shore(stand("arch", 110, 301, 120), hill(490, 56, 220, trees=2, kinds=PALMS, size=84),
                  hill(430, 20, 380, SAND), stand("lighthouse", 350, 301, 220))
 
 
@@ -63,16 +66,13 @@ def docks():
 
 
 def fairground():
-    return shore(stand("wheel", 390, 284, 200), *(stand("tree", x, 284, 52) for x in (170, 220, 270, 500)), quay(),
+    return shore(stand("wheel", 390, 284, 200), *(stand("tree", x, 284, 52) for x in (170, 220, 270, 500)),
+                 quay(),
                  stand("lighthouse", 90, 301, 170), stand("yacht", 290, 303, 70))
 
 
-def _harbour(land, hour, seed, over=""):
-    return land, hour, over + skyline(hour, seed)
-
-
 def _fireworks():
-    return firework(120, 110, 52, PINK) + firework(270, 84, 40, GOLD) + firework(470, 96, 46, TEAL)
+    return firework(170, 56, 38, PINK) + firework(270, 84, 44, GOLD) + firework(470, 96, 46, TEAL)
 
 
 def _lightning():
@@ -80,19 +80,37 @@ def _lightning():
     return shore(bolt).glow(PINK.light, 8).body
 
 
-def stages():
-    """The land, the hour and the far lights of each stage."""
-    return [(falls(), NOON, ""), (cove(), NOON, gull(270, 150, 30) + gull(320, 120, 22)),
-            _harbour(docks(), NOON, 1), (meadows(), DAWN, stand("balloon", 330, 150, 70)), (sea_arch(), DUSK, ""),
-            _harbour(fairground(), DUSK, 2), (crossing(), NOON, ""), (headland(), NIGHT, ""),
-            _harbour(docks().flip_x(), STORM, 3, _lightning()), (falls().flip_x(), NIGHT, ""), (lagoon(), DAWN, ""),
-            _harbour(fairground().flip_x(), NIGHT, 4, _fireworks())]
+def _beacon():
+    beam = radial((YELLOW.light, 0.9), (YELLOW.light, 0), centre=(350, 126), radius=260, absolute=True)
+    return path("M350 126L90 80V160ZM350 126L610 92V170Z", beam) + halo(80, YELLOW.light).at(350, 126)
+
+
+def _lit_wheel():
+    return shore(stand("wheel", 150, 284, 200)).glow(PINK.base, 4).body
+
+
+# The land, the hour and the lights of each stage.
+STAGES = [
+    (falls(), NOON, {}),
+    (cove(), NOON, {"far": gull(270, 150, 30) + gull(320, 120, 22)}),
+    (docks(), NOON, {"far": skyline(NOON, 1)}),
+    (meadows(), DAWN, {"far": stand("balloon", 300, 150, 70)}),
+    (sea_arch(), DUSK, {}),
+    (fairground(), DUSK, {"far": skyline(DUSK, 2)}),
+    (crossing(), NOON, {}),
+    (headland(), NIGHT, {"lamps": _beacon()}),
+    (docks().flip_x(), STORM, {"far": _lightning() + skyline(STORM, 3)}),
+    (falls().flip_x(), NIGHT, {"sun_x": 0.42}),
+    (lagoon(), DAWN, {}),
+    (fairground().flip_x(), NIGHT, {"far": skyline(NIGHT, 4) + _fireworks(), "lamps": _lit_wheel(),
+                                    "sun_x": 0.72}),
+]
 
 
 def view(stage, height, horizon):
     """A stage from the water, as wide as the screen."""
-    land, hour, far = stages()[stage]
-    return vista(land, hour, height, horizon, far, seed=stage)
+    land, hour, lights = STAGES[stage]
+    return vista(land, hour, height, horizon, seed=stage, **lights)
 
 
 def regatta_day():

@@ -13,14 +13,16 @@ def _letter_atlas():
 
 
 def bake(out):
-    files = {**main_menu.files(), **comic.files(), **help_pages.files(), "fonts/dovrelt-16.png": _letter_atlas(),
+    files = {**main_menu.files(), **comic.files(), **help_pages.files(),
+             "fonts/dovrelt-16.png": _letter_atlas(),
              "guanbg.png": stages.select_background(), "129.png": stages.briefing_background()}
     for name, picture in files.items():
         out.picture(name, picture)
     out.plist("qipao01.plist", main_menu.BUBBLES)
 
     boat, marker, dots = main_menu.boat_frames(), loading.marker(), loading.dots()
-    out.sheet("xintu22.plist", main_menu.frames(), boat, loading.frames(), marker, dots, achievements.window(),
+    out.sheet("xintu22.plist", main_menu.frames(), boat, loading.frames(), marker, dots,
+              achievements.window(),
               achievements.rows())
     out.animations("xintu22.xml", ["xintu22.plist"], [
         Animation("fengsai", 0.07, list(boat)), Animation("jindu00", 0.07, list(marker)),

@@ -12,7 +12,7 @@ from .landscape import FIR, bunting, peak, stand
 CARD = (212, 300)
 
 # Which part of each view goes on its card.
-FOCUS = [420, 140, 150, 190, 350, 380, 270, 330, 370, 130, 270, 170]
+FOCUS = [420, 140, 150, 190, 350, 380, 270, 330, 340, 130, 270, 170]
 
 # Where the game hangs each marker by its top left corner, y upwards, and the stop that it must ring.
 MARKERS = [(135, 393), (148, 370), (141, 349), (73, 363), (58, 369), (49, 319), (110, 311), (129, 266),
@@ -38,11 +38,13 @@ def _card_frame():
     edge = (9, 9, width - 18, height - 18)
     return drawing(width, height, rect(*edge, radius=22, stroke=DECK.outline, stroke_width=17),
                    rect(*edge, radius=22, stroke=lit(GOLD), stroke_width=11),
-                   rect(6, 6, width - 12, height - 12, radius=25, stroke=WHITE, stroke_width=1.6, opacity=0.7))
+                   rect(6, 6, width - 12, height - 12, radius=25, stroke=WHITE, stroke_width=1.6,
+                        opacity=0.7))
 
 
 def _dimmed(stage, horizon):
-    return places.view(stage, 960, horizon).draw(rect(0, 0, 540, 960, linear((BLUE.shade, 0), (DECK.base, 0.45))))
+    return places.view(stage, 960,
+                       horizon).draw(rect(0, 0, 540, 960, linear((BLUE.shade, 0), (DECK.base, 0.45))))
 
 
 def select_background():
@@ -66,7 +68,8 @@ def _route():
 def _chart():
     random, route = Random(2), _route()
     woods = sorted((random.uniform(520, 596), random.uniform(40, 390)) for _ in range(34))
-    land = drawing(540, 960, rect(0, 0, 540, 960, linear((0.5, LIME.base), (0.75, GREEN.base), (0.86, "#ffe09a"))),
+    land = drawing(540, 960,
+                   rect(0, 0, 540, 960, linear((0.5, LIME.base), (0.75, GREEN.base), (0.86, "#ffe09a"))),
                    rect(0, 430, 540, 84, linear(SKY.base, SKY.light)),
                    group(*(peak(x, height, 150, "#7f9fe8", True)
                            for x, height in ((70, 70), (250, 76), (160, 62), (350, 66), (430, 56))),
@@ -76,12 +79,15 @@ def _chart():
                    line(route, SKY.shade, 40), line(route, SKY.base, 34),
                    line(route, WHITE, 3, stroke_dasharray="2 10"),
                    *(stand(*random.choice([("pine", x, y, 40, FIR), ("tree", x, y, 34)])) for y, x in woods),
-                   stand("waterfall", 468, 540, 80), stand("windmill", 168, 716, 56), stand("hut", 300, 696, 44),
+                   stand("waterfall", 468, 540, 80), stand("windmill", 168, 716, 56),
+                   stand("hut", 300, 696, 44),
                    stand("tree", 226, 706, 34), stand("palm", 376, 692, 46), stand("palm", 64, 812, 58),
-                   stand("lighthouse", 140, 838, 72), stand("crane", 262, 818, 56), stand("cargo", 330, 784, 70),
+                   stand("lighthouse", 140, 838, 72), stand("crane", 262, 818, 56),
+                   stand("cargo", 330, 784, 70),
                    stand("yacht", 84, 862, 30), chequered_flag(48).at(392, 788))
     for stage, stop in enumerate(STOPS):
-        land = land.place(round_button(44, THEMES[stage % 3], caption(str(stage + 1), 17, THEMES[stage % 3])), *stop)
+        land = land.place(round_button(44, THEMES[stage % 3], caption(str(stage + 1), 17, THEMES[stage % 3])),
+                          *stop)
     return land.clip(rect(36, 436, 468, 434, WHITE, 18))
 
 
