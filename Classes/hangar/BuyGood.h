@@ -1,10 +1,90 @@
 #pragma once
 
-#include "scene/Layer.h"
-#include "scene/Scene.h"
+#include "ShopItems.h"
+#include "WalletScreen.h"
 
-class BuyGood : public engine::Layer {
+#include <array>
+
+class TutorialGuide;
+
+/// The hangar's last screen: boards afloat on the river sell items for the next race, which starts from here.
+class BuyGood : public WalletScreen {
 public:
-    static BuyGood* create() { return engine::make<BuyGood>(); }
+    static BuyGood* create() { return engine::makeInitialized<BuyGood>(); }
     static engine::Scene* scene() { return engine::Scene::holding(create()); }
+    bool init();
+
+private:
+    template <class T>
+    using PerBoard = std::array<T, kBoardCount>;
+
+    // Layout.
+    void addBoard(int board);
+    void addBoardContents(int board);
+    void addCountLabel(int board, int item, int count);
+    void addItemStrip();
+    static engine::MenuItem* makeBuyButton(engine::Callback handler);
+
+    // Idling.
+    void step();
+    void callyidong(); ///< The boards have arrived, and the water comes to life.
+    void spreadRipple(engine::Node* ripple, float leftmost);
+    void bob(int board);
+    void callmuban1(engine::Node* board); ///< The bob is over.
+    void callmuban(engine::Node* board);  ///< And so is the rest after it.
+
+    // Buying.
+    void callbackBuyCar(engine::Node* button) { buy(button->tag()); }
+    void buy(int board);
+    void sellItem(int board);
+    void sellRandomItem();
+    void reveal();
+    void takeOutOfIdling(int board);
+    void refreshLabels();
+    void save();
+    void onExit() override;
+
+    /// Slides a board into its slot and lets it settle.
+    static engine::Action* arrive(int board);
+    void callmubandong(engine::Node* board); ///< A board has settled after a purchase.
+
+    // Leaving.
+    void callbackPlayer(); ///< Start: closes the curtains.
+    void stopListening();
+    void initLoding(); ///< The curtains have met.
+    void backCallback() override;
+
+    // Tutorial: buy the random item, then start.
+    void callbackBuy0();
+    void callbackBuy1();
+    void callbackBuyCar1();
+    void callbackBuy2();
+
+    engine::Sprite* leftRipple = nullptr;
+    engine::Sprite* rightRipple = nullptr;
+    engine::Sprite* plusOneSprite = nullptr;
+
+    PerBoard<engine::Sprite*> boardSprites{};
+    PerBoard<engine::Sprite*> splashSprites{};
+    PerBoard<engine::Sprite*> flashSprites{};
+    PerBoard<engine::MenuItem*> buyButtons{};
+    PerBoard<bool> idleBusy{}; ///< Bobbing, resting after it, or not yet arrived.
+    PerBoard<bool> swapBusy{}; ///< On its way out or in, or waiting outside after a purchase.
+
+    std::array<engine::Label*, kStockCount> countLabels{};
+    std::array<engine::Sprite*, kStockCount> stripIcons{};
+    std::array<engine::Sprite*, kStockCount> stripIconsGray{};
+
+    /// The first random item of a visit shows at once; for later ones the board leaves and comes back.
+    enum class RandomBoard { Untouched, Revealed, Fetching };
+
+    RandomBoard randomBoardState = RandomBoard::Untouched;
+    int pendingOutcome = 0; ///< The stock that the next reveal raises.
+    engine::Sprite* randomOverlay = nullptr;
+    engine::Sprite* randomNamePicture = nullptr;
+    engine::Sprite* randomItemPicture = nullptr;
+    engine::Sprite* revealSprite = nullptr;
+
+    engine::MenuItem* nextButton = nullptr;
+    TutorialGuide* m_guide = nullptr; ///< Null once the tutorial is over.
 };

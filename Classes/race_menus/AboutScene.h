@@ -1,10 +1,14 @@
 #pragma once
 
-#include "scene/Layer.h"
-#include "scene/Scene.h"
+#include "InfoScreen.h"
 
-class AboutScene : public engine::Layer {
+/// The game's name and kind, and the publisher and service phone number that the host has set.
+class AboutScene : public InfoScreen {
 public:
-    static AboutScene* create() { return engine::make<AboutScene>(); }
+    static AboutScene* create() { return engine::makeInitialized<AboutScene>(); }
     static engine::Scene* scene() { return engine::Scene::holding(create()); }
+    bool init();
+
+private:
+    void backCallback() override;
 };

@@ -1,0 +1,120 @@
+#include "BuyGood.h"
+
+#include "AnimationLibrary.h"
+#include "Engine.h"
+#include "Motions.h"
+#include "Shop.h"
+#include "iTools.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kSlideSeconds = 0.3f;
+constexpr float kLingerSeconds = 0.6f; ///< A board shows its flash before it leaves.
+
+Action* depart(int board) {
+    return sequence(delay(kLingerSeconds), moveTo(kSlideSeconds, kShopBoards[board].slot.offScreen));
+}
+
+} // namespace
+
+Action* BuyGood::arrive(int board) {
+    return sequence(moveTo(kSlideSeconds, kShopBoards[board].slot.rest), wobble(kSideways));
+}
+
+void BuyGood::buy(int board) {
+    const ShopBoard& offer = kShopBoards[board];
+    iTools::playClick();
+    if (offer.price.currency == Currency::Coins)
+        pendingOutcome = randomBelow(kOutcomeCount);
+    if (!pay(offer.price))
+        return;
+
+    flashSprites[board]->run(animation("shandianshan"));
+    plusOneSprite->setPosition(offer.slot.rest + offer.slot.name);
+    board == kRandomBoard ? sellRandomItem() : sellItem(board);
+    save();
+    refreshLabels();
+}
+
+void BuyGood::sellItem(int board) {
+    const ShopBoard& offer = kShopBoards[board];
+    ++stock(offer.item);
+    launchPlusOne(plusOneSprite);
+    if (offer.price.currency == Currency::Gems)
+        buyButtons[board]->setEnabled(false);
+
+    takeOutOfIdling(board);
+    takeOutOfIdling(offer.partner);
+    boardSprites[board]->run(depart(board));
+    boardSprites[offer.partner]->run(sequence(delay(kLingerSeconds + kSlideSeconds), arrive(offer.partner),
+                                              call(this, &BuyGood::callmubandong)));
+}
+
+void BuyGood::sellRandomItem() {
+    if (randomBoardState == RandomBoard::Untouched) {
+        reveal();
+        return;
+    }
+    randomBoardState = RandomBoard::Fetching;
+    buyButtons[kRandomBoard]->setEnabled(false);
+    takeOutOfIdling(kRandomBoard);
+    boardSprites[kRandomBoard]->run(
+        sequence(depart(kRandomBoard), arrive(kRandomBoard), call(this, &BuyGood::callmubandong)));
+}
+
+void BuyGood::takeOutOfIdling(int board) {
+    swapBusy[board] = true;
+    splashSprites[board]->stopAllActions();
+    splashSprites[board]->setOpacity(0);
+}
+
+void BuyGood::callmubandong(Node* arrived) {
+    const int board = arrived->tag();
+    swapBusy[board] = idleBusy[board] = false;
+    buyButtons[board]->setEnabled(true);
+    if (board == kRandomBoard) {
+        reveal();
+        save();
+        refreshLabels();
+    } else {
+        const ShopBoard& offer = kShopBoards[board];
+        boardSprites[offer.partner]->setPosition(offer.slot.offScreen);
+    }
+}
+
+void BuyGood::reveal() {
+    randomBoardState = RandomBoard::Revealed;
+    ++stock(pendingOutcome);
+
+    const ShopItem& item = kShopItems[pendingOutcome];
+    randomNamePicture->setFrame(formatted("%s.png", item.name));
+    randomItemPicture->setFrame(item.picture);
+    randomOverlay->setVisible(true);
+    for (int outcome = 0; outcome < kOutcomeCount; ++outcome)
+        countLabels[outcome]->setVisible(outcome == pendingOutcome);
+    revealSprite->run(animation("suijidaoju"));
+    launchPlusOne(plusOneSprite);
+}
+
+void BuyGood::refreshLabels() {
+    for (int item = 0; item < kStockCount; ++item)
+        countLabels[item]->setText(std::to_string(stock(item)));
+    refreshWallet();
+}
+
+void BuyGood::save() {
+    // The game may be killed before a reveal, so a record that lacks the coins must already hold the item.
+    const int owed = randomBoardState == RandomBoard::Fetching ? 1 : 0;
+    stock(pendingOutcome) += owed;
+    Shop::saveToRMS_isBuy(0);
+    stock(pendingOutcome) -= owed;
+}
+
+void BuyGood::onExit() {
+    if (randomBoardState == RandomBoard::Fetching) {
+        reveal();
+        save();
+    }
+}

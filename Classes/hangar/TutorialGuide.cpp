@@ -1,0 +1,40 @@
+#include "TutorialGuide.h"
+
+#include "Engine.h"
+#include "GameScene.h"
+#include "MenuScreen.h"
+
+using namespace engine;
+
+namespace {
+constexpr int kGuideZ = 100;
+constexpr int kDimOpacity = 128;
+} // namespace
+
+bool TutorialGuide::isNeeded() {
+    return GameScene::teacheIsOver == 0;
+}
+
+TutorialGuide* TutorialGuide::addTo(Node* screen) {
+    return screen->addChild(make<TutorialGuide>(), kGuideZ);
+}
+
+TutorialGuide::TutorialGuide()
+    : tutorialDim(addChild(ColorLayer::create(kBlack, kDimOpacity))), m_menu(addChild(Menu::create())),
+      tutorialHand(addAnimated(this, "jiaoxue (1).png", "shou", {})) {
+    tutorialDim->setScale(0);
+    hideHand();
+}
+
+void TutorialGuide::advance(Callback nextStep) {
+    m_menu->removeAllChildren();
+    tutorialDim->setScale(0);
+    tutorialDim->run(sequence(scaleTo(0.5f, 1.0f), call(std::move(nextStep))));
+}
+
+void TutorialGuide::offer(MenuItem* copy, Vec2 position, Vec2 hand, Node* real) {
+    real->setVisible(false);
+    m_menu->addChildAt(copy, position);
+    tutorialHand->setPosition(hand);
+    tutorialHand->setVisible(true);
+}

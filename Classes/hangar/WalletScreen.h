@@ -1,0 +1,38 @@
+#pragma once
+
+#include "MenuScreen.h"
+#include "ui/Menu.h"
+
+/// A screen with the player's coins and gems at the top and its buttons at the bottom: the three of the
+/// hangar and the achievements. A subclass adds these parts among its own, in the order in which they are to
+/// be drawn.
+class WalletScreen : public MenuScreen {
+protected:
+    /// Tells the shared state that no race is on, and makes `mainMenu` with its back button.
+    WalletScreen();
+
+    /// The title bar and the bottom bar, which take `seconds` to slide in.
+    void addBars(float seconds);
+
+    /// The screen's name, which drops in from above.
+    void addSign(const std::string& frame, int z = 0);
+
+    void addWallet();
+    void refreshWallet();
+
+    /// The rocking button that leads on, in the middle of the bottom bar.
+    engine::MenuItem* addNextButton(engine::Vec2 position, engine::Callback handler);
+    static engine::MenuItem* makeNextButton(engine::Callback handler);
+
+    /// Clicks and fades over to another screen of the hangar.
+    static void leaveFor(engine::Scene* (*screen)());
+
+    engine::Menu* mainMenu;
+    engine::MenuItem* backButton;
+
+private:
+    engine::BitmapLabel* addCounter(int amount, engine::Vec2 position);
+
+    engine::BitmapLabel* heroMoney = nullptr;   ///< The coin counter.
+    engine::BitmapLabel* baoshiMoney = nullptr; ///< The gem counter.
+};

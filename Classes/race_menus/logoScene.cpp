@@ -1,0 +1,36 @@
+#include "logoScene.h"
+
+#include "Engine.h"
+#include "MainMenuScene.h"
+#include "MainScene.h"
+#include "MenuScreen.h"
+#include "Shop.h"
+
+using namespace engine;
+
+namespace {
+constexpr float kLogoSeconds = 1.0f;
+} // namespace
+
+bool logoScene::init() {
+    addChild(ColorLayer::create(kWhite, kOpaque));
+    m_firstLogo = addFile(this, "logo.png", kScreenCenter);
+    scheduleOnce(&logoScene::updateLoad, kLogoSeconds);
+    loadGame();
+    return true;
+}
+
+void logoScene::loadGame() {
+    Shop::loadOnce();
+    MainScene::loadPacks();
+}
+
+void logoScene::updateLoad() {
+    std::exchange(m_firstLogo, nullptr)->removeFromParent();
+    addFile(this, "logo1.png", kScreenCenter);
+    scheduleOnce(&logoScene::updateLoad1, kLogoSeconds);
+}
+
+void logoScene::updateLoad1() {
+    Director::shared().replaceScene(MainMenuScene::scene());
+}
