@@ -1,5 +1,6 @@
 #include "BubbleScreens.h"
 
+#include "GameLayer.h"
 #include "InfoLayer.h"
 #include "LevelLayer.h"
 #include "LogoLayer.h"
@@ -16,6 +17,7 @@ std::span<const Screen> bubbleScreens() {
         {"StartLayer", StartLayer::scene},
         {"RoomLayer", RoomLayer::scene},
         {"LevelLayer", LevelLayer::scene},
+        {"GameLayer", GameLayer::scene},
         {"MoreGameLayer", [] { return Scene::holding(MoreGameLayer::create()); }},
         {"InfoLayer", [] { return Scene::holding(InfoLayer::create()); }},
     };

@@ -1,6 +1,7 @@
 #include "LevelLayer.h"
 
 #include "Engine.h"
+#include "GameLayer.h"
 #include "MenuParts.h"
 #include "MyMenu.h"
 #include "RoomLayer.h"
@@ -110,7 +111,7 @@ void LevelLayer::menuLevelCallback(Node* item) {
 
     progress().levelId = level;
     audio::stopMusic();
-    leaveFor(Scene::create("GameLayer"));
+    leaveFor(GameLayer::scene());
 }
 
 void LevelLayer::menuBackCallback() {

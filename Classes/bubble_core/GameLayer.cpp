@@ -1,0 +1,216 @@
+#include "GameLayer.h"
+
+#include "BubbleSprite.h"
+#include "Engine.h"
+#include "FailureDialog.h"
+#include "GameProgress.h"
+#include "PauseDialog.h"
+#include "UserData.h"
+#include "VictoryDialog.h"
+#include "XmlManager.h"
+
+using namespace engine;
+
+namespace {
+
+// The board hurries down while its lowest row is above the first height, until it is below the second.
+constexpr float kHurryAbove = 860;
+constexpr float kSlowBelow = 660;
+constexpr float kFastDescent = -1.8f;
+
+constexpr float kSwirlSpin = -10; ///< Radians a second.
+constexpr float kHighLineLift = kBubbleRadius + 5;
+constexpr int kTouchPriority = 1;
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 1;
+constexpr int kCountUpStep = 2500;
+
+template <class T>
+void dismiss(T*& node) {
+    if (node)
+        std::exchange(node, nullptr)->removeFromParent();
+}
+
+} // namespace
+
+GameLayer::GameLayer() {
+    loadLevel();
+}
+
+bool GameLayer::init() {
+    initPhysics();
+    schedule(&GameLayer::update);
+    setTouchMode(TouchMode::Targeted, kTouchPriority);
+
+    audio::playMusic("music/Game_Back.ogg");
+    if (!g_bAllowedMusic)
+        audio::pauseMusic();
+
+    swirlDetect();
+    buildBoard();
+    addScenery();
+    addButtons();
+    creatNextBubbleSprite();
+    m_pProgress = addChildAt(GameProgress::create(m_dScoreL1, m_dScoreL2, m_dScoreL3), {400, 920}, kHudZ);
+    m_pComboLabel = addChildAt(digitLabel(""), {200, 200}, kComboZ);
+    addChildAt(Sprite::fromFrame("emit_sprite.png"), {kCenter.x, 120}, kHudZ);
+
+    if (isLoaded()) {
+        m_pHighLine = addChild(Sprite::fromFrame("high_line.png"), kBoardZ);
+        updateHighLine();
+        run(sequence(delay(0.1f), call(this, &GameLayer::ready), delay(1.7f), call(this, &GameLayer::go),
+                     delay(1), call(this, &GameLayer::prepareDate)));
+    }
+    return true;
+}
+
+void GameLayer::addScenery() {
+    addChildAt(Sprite::fromFrame("gamebg.png"), kCenter, kBackgroundZ);
+    addChildAt(Sprite::fromFrame("upper_cloud.png"), {kCenter.x, 913}, kCloudZ);
+    addChildAt(Sprite::fromFrame("bottom_bracket.png"), {kCenter.x, 20}, kBoardZ);
+    addChildAt(Sprite::fromFrame("meadow.png"), {kCenter.x, 50}, kBoardZ);
+}
+
+void GameLayer::addButtons() {
+    Menu* menu = addChild(Menu::create(), kHudZ);
+    addPropButtons(*menu);
+    menu->addChildAt(
+        MenuItem::fromFrames("pause_normal.png", "pause_select.png", {this, &GameLayer::pauseCallBack}),
+        {50, 920});
+}
+
+const GameLayer* GameLayer::running() {
+    const Scene* scene = Director::shared().runningScene();
+    return scene ? scene->childByTag<GameLayer>(kNoTag) : nullptr;
+}
+
+int GameLayer::stars() const {
+    return m_pProgress->getStarLevel();
+}
+
+void GameLayer::flash(Sprite* sprite, Vec2 position, float startScale, float wait) {
+    addChildAt(sprite, position, kFrontZ)->setScale(startScale);
+    sprite->run(sequence(delay(wait), scaleTo(1, 1)->eased(ease::backInOut), removeSelf()));
+}
+
+void GameLayer::playEffect(ParticleType type, Cell cell) {
+    addChildAt(ParticleManager::shareParticleManager()->particleWithType(type), calcCircleCenter(cell));
+}
+
+void GameLayer::ready() {
+    flash(Sprite::fromFrame("ready.png"), kCenter, 0.2f, 0.5f);
+}
+
+void GameLayer::go() {
+    flash(Sprite::fromFrame("go.png"), kCenter, 0.2f);
+}
+
+void GameLayer::prepareDate() {
+    m_bOpened = true;
+    for (const Cell swirl : m_vecSwirl)
+        m_arrBody[swirl]->SetAngularVelocity(kSwirlSpin);
+    setRunning(!m_pPauseDialog);
+}
+
+void GameLayer::setRunning(bool running) {
+    m_bStarted = running;
+    setBoardVelocity(running ? m_fBoardSpeed : 0);
+    setTouchEnabled(running);
+}
+
+void GameLayer::pauseCallBack() {
+    if (hasEnded())
+        return;
+    if (m_pPauseDialog) {
+        dismiss(m_pPauseDialog);
+        schedule(&GameLayer::updateAllSpritePosition, 0.05f);
+    } else {
+        m_pPauseDialog = PauseDialog::create(PopMode::BackInOut);
+        openDialog(m_pPauseDialog, kFrontZ);
+        unschedule(&GameLayer::updateAllSpritePosition);
+    }
+    setRunning(m_bOpened && !m_pPauseDialog);
+}
+
+void GameLayer::openDialog(BaseDialog* dialog, int z) {
+    addChildAt(dialog, kCenter, z)->popUp();
+}
+
+void GameLayer::update(float seconds) {
+    if (hasEnded())
+        return;
+    emiteShootSprite();
+    collisionDetection();
+    detectSpriteMoveSpeed();
+    updateAllSpritePosition();
+    updateMovingBodies(seconds);
+    updateHighLine();
+    judgeIsVictory();
+    judgeIsFailure();
+    m_pWorld->Step(seconds, kVelocityIterations, kPositionIterations);
+}
+
+void GameLayer::detectSpriteMoveSpeed() {
+    if (!m_bStarted)
+        return;
+    const float lowest = calcCircleCenter({m_arrGrid.lowestRow(), 0}).y;
+    if (lowest > kHurryAbove)
+        m_fBoardSpeed = kFastDescent;
+    else if (lowest < kSlowBelow && m_fBoardSpeed == kFastDescent)
+        m_fBoardSpeed = kSlowDescent;
+}
+
+void GameLayer::updateAllSpritePosition() {
+    if (!m_bStarted || m_bFailure)
+        return;
+    setBoardVelocity(m_fBoardSpeed);
+    for (b2Body* body : bodies(b2_kinematicBody)) {
+        nodeOf(body)->setPosition(toUnits(body->GetPosition()));
+        nodeOf(body)->setRotation(-body->GetAngle() / radians(1));
+    }
+    m_fBoardOffsetY = toUnits(m_pAnchorBody->GetPosition() - m_ptAnchorStart).y;
+}
+
+void GameLayer::updateHighLine() {
+    if (m_pHighLine)
+        m_pHighLine->setPosition({kCenter.x, calcCircleCenter({m_dMaxCol, 0}).y + kHighLineLift});
+}
+
+void GameLayer::judgeIsVictory() {
+    // A shot that was still flying when the board was cleared sticks to the ceiling, and play goes on.
+    const bool cleared = isCleared();
+    setTouchEnabled(m_bStarted && !cleared);
+    if (!cleared || !bodies(b2_dynamicBody).empty())
+        return;
+
+    m_bVictory = true;
+    dismiss(m_pHighLine);
+    dismiss(m_pCurBubble);
+    dismiss(m_pNextBubble);
+    dismiss(m_pPauseDialog);
+    unschedule(&GameLayer::updateAllSpritePosition);
+
+    m_pVictoryDialog = VictoryDialog::create(PopMode::BackInOut, stars());
+    XmlManager::shareXmlManager()->SaveLevelConfigInfo(stars());
+    openDialog(m_pVictoryDialog, kHudZ);
+    schedule(&GameLayer::updateDlgScoreNum, 0.01f);
+}
+
+void GameLayer::judgeIsFailure() {
+    const int lowestRow = m_arrGrid.lowestRow();
+    const bool isTooLow =
+        lowestRow < m_dMaxCol && calcCircleCenter({lowestRow, 0}).y - kBubbleRadius < kLosingLine;
+    if (m_bVictory || (isLoaded() && !isTooLow && m_dBubbleNum > 0))
+        return;
+
+    m_bFailure = true;
+    m_fBoardSpeed = 0;
+    dismiss(m_pPauseDialog);
+    openDialog(FailureDialog::create(PopMode::BackInOut), kHudZ);
+}
+
+void GameLayer::updateDlgScoreNum() {
+    m_pVictoryDialog->setCurScore(std::min(m_pVictoryDialog->shownScore() + kCountUpStep, m_dScore));
+    if (m_pVictoryDialog->shownScore() == m_dScore)
+        unschedule(&GameLayer::updateDlgScoreNum);
+}
