@@ -33,8 +33,8 @@ _EFFECTS = (
         radialAcceleration=-400, startSize=52, startSizeVariance=12, endSize=62, startSpinVariance=180,
         endSpinVariance=180)),
     ("starline", "starline", _emitter(
-        70, 6.5, 0.8, "1 0.95 0.7 1", "0.4 0.5 1 0", emissionRate=70, lifeVariance=0.2, speed=9,
-        speedVariance=8, startSize=34, startSizeVariance=6, endSize=4, endSpinVariance=120)),
+        70, 6.5, 0.8, "1 0.85 0.5 0.5", "0.3 0.4 1 0", emissionRate=45, lifeVariance=0.2, speed=9,
+        speedVariance=8, startSize=28, startSizeVariance=6, endSize=4, endSpinVariance=120)),
     ("poisongas0", "poisongas", _emitter(
         10, 4, 1.3, "0.45 0.9 0.1 0.55", "0.4 0.1 0.6 0", emissionRate=7, lifeVariance=0.3, angle=90,
         angleVariance=40, speed=22, speedVariance=8, spreadX=16, spreadY=12, startSize=22,

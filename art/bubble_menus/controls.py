@@ -17,14 +17,14 @@ def purse(width, height):
 
 def _message_box():
     """The game writes its question 30 above the middle and stands the buttons 40 above the lower edge."""
-    return drawing(440, 260).place(panel(440, 244, BLUE), y=138).place(badge(60, GOLD), y=30).place(
-        icon("question", 32, on=GOLD), y=30)
+    board = drawing(440, 260).place(panel(440, 228, BLUE), y=146)
+    return board.draw(line("M70 136H370", CREAM.shade, 3, stroke_dasharray="0.1 9"))
 
 
 def _no_coin_box():
     """Its button hangs on the lower edge, 80 from the left."""
     words = column(lettering("Not enough\ncoins!", 31, ORANGE, weight=0.06),
-                   body_text("Try a cheaper prop.", 17), gap=2)
+                   body_text("That costs too much.", 17), gap=2)
     return (panel(400, 230, RED).place(words, 146, 106)
             .place(animal("pig", 112, "sad", tears=0.3).shadow(), 312, 118).place(coin(30, 40), 258, 168))
 
