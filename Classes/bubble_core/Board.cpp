@@ -26,7 +26,7 @@ Grid<bool> flood(std::vector<Cell> pending, Linked linked) {
 } // namespace
 
 Board::Board() {
-    for (const Cell cell : cellsOfRows(0, kRows - 1))
+    for (const Cell cell : cellsOfRows(0, kGridRows - 1))
         (*this)[cell] = {cell};
 }
 
@@ -40,13 +40,13 @@ std::vector<tagBubble> Board::occupied(int firstRow, int lastRow) const {
 }
 
 int Board::lowestRow() const {
-    for (int row = 0; row < kRows; ++row) {
-        for (int col = 0; col < kColumns; ++col) {
+    for (int row = 0; row < kGridRows; ++row) {
+        for (int col = 0; col < kGridColumns; ++col) {
             if (!(*this)[{row, col}].isEmpty())
                 return row;
         }
     }
-    return kRows;
+    return kGridRows;
 }
 
 std::vector<Cell> Board::freeNeighbours(Cell cell, int topRow) const {
@@ -64,7 +64,7 @@ std::vector<Cell> Board::occupiedNeighbours(Cell cell, int topRow) const {
 std::vector<tagBubble> Board::group(Cell start, int animal) const {
     const auto marked = flood({start}, [&](Cell cell) { return (*this)[cell].kind() == animal; });
     std::vector<tagBubble> found;
-    for (const Cell cell : cellsOfRows(0, kRows - 1)) {
+    for (const Cell cell : cellsOfRows(0, kGridRows - 1)) {
         if (marked[cell] && !(*this)[cell].locked)
             found.push_back((*this)[cell]);
     }
@@ -82,8 +82,8 @@ std::vector<tagBubble> Board::cutOff(int topRow) const {
 
 std::vector<Cell> cellsOfRows(int firstRow, int lastRow) {
     std::vector<Cell> cells;
-    for (int row = std::max(firstRow, 0); row <= std::min(lastRow, kRows - 1); ++row) {
-        for (int col = 0; col < kColumns; ++col)
+    for (int row = std::max(firstRow, 0); row <= std::min(lastRow, kGridRows - 1); ++row) {
+        for (int col = 0; col < kGridColumns; ++col)
             cells.push_back({row, col});
     }
     return cells;

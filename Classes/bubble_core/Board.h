@@ -7,8 +7,8 @@
 #include <array>
 #include <vector>
 
-inline constexpr int kRows = 60; ///< Row 0 is the lowest.
-inline constexpr int kColumns = 8;
+inline constexpr int kGridRows = 60; ///< Row 0 is the lowest.
+inline constexpr int kGridColumns = 8;
 inline constexpr int kAnimals = 6;
 inline constexpr float kBubbleRadius = 27.5f;
 
@@ -41,7 +41,7 @@ struct Cell {
     int row = -1;
     int col = -1;
 
-    bool isInGrid() const { return row >= 0 && row < kRows && col >= 0 && col < kColumns; }
+    bool isInGrid() const { return row >= 0 && row < kGridRows && col >= 0 && col < kGridColumns; }
     bool isAt(Cell other) const { return row == other.row && col == other.col; }
 };
 
@@ -92,7 +92,7 @@ public:
     const T& operator[](Cell cell) const { return m_values[cell.row][cell.col]; }
 
 private:
-    std::array<std::array<T, kColumns>, kRows> m_values{};
+    std::array<std::array<T, kGridColumns>, kGridRows> m_values{};
 };
 
 /// What every cell holds.
@@ -103,7 +103,7 @@ public:
     /// Copies of the occupied cells of these rows, lowest row first and from the left.
     std::vector<tagBubble> occupied(int firstRow, int lastRow) const;
 
-    /// The lowest row that holds anything; `kRows` on an empty board.
+    /// The lowest row that holds anything; `kGridRows` on an empty board.
     int lowestRow() const;
 
     /// The neighbours in snap order that are free or occupied. Neither reaches above `topRow`.

@@ -121,7 +121,7 @@ BubbleSprite* GameLayer::nodeOf(b2Body* body) {
 }
 
 bool GameLayer::isCleared() const {
-    return bodies(b2_kinematicBody).size() == kColumns;
+    return bodies(b2_kinematicBody).size() == kGridColumns;
 }
 
 void GameLayer::setBoardVelocity(float speed) {

@@ -50,7 +50,7 @@ std::optional<Level> readLevel(const std::string& text) {
     const auto topRow = xml::numberIn(root->FirstChildElement("MaxCol"));
     if (!lowestRow || !topRow)
         return refuse("the level lacks MinCol or MaxCol");
-    if (*lowestRow < 0 || *lowestRow > *topRow || *topRow < 1 || *topRow >= kRows - 1)
+    if (*lowestRow < 0 || *lowestRow > *topRow || *topRow < 1 || *topRow >= kGridRows - 1)
         return refuse("the level's rows do not fit the grid");
 
     Level level{*lowestRow, *topRow, {}};

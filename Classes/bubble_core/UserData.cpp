@@ -19,7 +19,7 @@ enum class Outcome { Loaded, Failed, Damaged };
 /// In the order of the table's columns after the id.
 int* const kCounts[] = {&g_iCoin,        &g_iProp_Gift,   &g_iProp_Ice,
                         &g_iProp_WSheet, &g_iProp_YSheet, &g_iProp_Sprite};
-constexpr int kColumns = 1 + std::size(kCounts);
+constexpr int kGridColumns = 1 + std::size(kCounts);
 
 /// The file whose counts the globals hold; empty while there is none.
 std::string g_loadedPath;
@@ -77,7 +77,7 @@ Outcome readRow(sqlite3* database) {
     }
     if (rows == 0)
         return insertRow(database);
-    if (columns < kColumns)
+    if (columns < kGridColumns)
         return Outcome::Damaged;
 
     int counts[std::size(kCounts)];
