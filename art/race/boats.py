@@ -48,3 +48,10 @@ def boat(number):
 def shadow(number):
     """What the boat casts on the water; the game lays the boat 9 above its middle."""
     return drawing(92, 134).place(boat(number).zoom(0.93, 0.88).tint("#06305c").blur(2).fade(0.45), 48, 68)
+
+
+def airborne(number, height):
+    """The boat in a jump, `height` from 0 to 1: nearer the eye, with its shadow left below."""
+    below = shadow(number).zoom(1 - 0.2 * height).fade(1 - 0.25 * height)
+    flying = boat(number).scale(1 + 0.4 * height, 1 + 0.33 * height)
+    return drawing(180, 260).place(below, 90 + 20 * height, 139 + 16 * height).place(flying, y=130 - 24 * height)
