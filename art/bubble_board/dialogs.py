@@ -1,7 +1,7 @@
 """The pause, failure and victory dialogs. Points count from a dialog's middle, y upwards, as in the game."""
 
-from kit import (BLUE, CREAM, GOLD, GREEN, NAVY, ORANGE, PINK, PURPLE, RED, SKY, WHITE, YELLOW, body_text,
-                 drawing, halo, icon, lettering, panel, ribbon, round_button, row, sparkle, star, well)
+from kit import (BLUE, CREAM, GOLD, GREEN, NAVY, ORANGE, PINK, PURPLE, RED, SKY, WHITE, WOOD, YELLOW,
+                 body_text, drawing, halo, icon, lettering, panel, ribbon, round_button, row, sparkle, star, well)
 
 from . import plants
 from .animals import ANIMALS, animal
@@ -37,11 +37,11 @@ def _captions(y, *captions):
 
 
 def _pause():
-    snore = row(*(lettering("z", size, BLUE, rim=WHITE) for size in (18, 24, 32))).rotate(-24)
-    sleepers = row(animal("rabbit", 96, "asleep").rotate(-9), animal("pig", 88, "asleep").rotate(8), gap=-10)
+    snore = row(*(lettering("z", size, SKY) for size in (14, 18, 24))).rotate(-24)
+    sleepers = row(animal("rabbit", 88, "asleep").rotate(-9), animal("pig", 82, "asleep").rotate(8), gap=-10)
     return _dialog(
-        440, 430,
-        (sleepers.outline(WHITE, 4).shadow(0, 0, 4, 0.6), -10, 152), (snore, 104, 180),
+        440, 480, (panel(268, 190, WOOD, NAVY, 90, 11, studs=False).shadow(0, 0, 6, 0.45), 0, 130),
+        (sleepers, -20, 148), (snore, 80, 168), (sparkle(18), 4, 194), (sparkle(13), 44, 196),
         _frame(404, 96, -130), (ribbon(330, 80, "PAUSED", BLUE), 0, 86),
         *_captions(-78, (-110, "Levels"), (0, "Retry"), (110, "Resume")))
 
