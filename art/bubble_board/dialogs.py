@@ -1,7 +1,8 @@
 """The pause, failure and victory dialogs. Points count from a dialog's middle, y upwards, as in the game."""
 
 from kit import (BLUE, CREAM, GOLD, GREEN, NAVY, ORANGE, PINK, PURPLE, RED, SKY, WHITE, WOOD, YELLOW,
-                 body_text, drawing, halo, icon, lettering, panel, ribbon, round_button, row, sparkle, star, well)
+                 body_text, drawing, halo, icon, lettering, panel, ribbon, round_button, row, sparkle, star,
+                 well)
 
 from . import plants
 from .animals import ANIMALS, animal

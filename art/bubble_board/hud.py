@@ -69,5 +69,6 @@ def digit_files():
     files = {f"source/{key}{name}.png": _glyph(character, *box, hue)
              for key, box, hue in (("g", (20, 30), GOLD), ("w", (26, 38), SNOW))
              for name, character in characters.items()}
-    strip = row(*(_glyph(character, 50, 58, YELLOW, rim=WHITE).clip() for character in "-./" + _DIGITS))
+    strip = row(*(_glyph(character, 50, 58, YELLOW, outline=NAVY.outline, rim=NAVY.outline).clip()
+                  for character in "-./" + _DIGITS))
     return {**files, "fonts/digital.png": strip}

@@ -29,16 +29,16 @@ _EFFECTS = (
         48, 0.5, 1.0, "0.9 1 0.6 1", "0.4 1 0.8 0", speed=200, speedVariance=70, tangentialAcceleration=220,
         startSize=36, startSizeVariance=14, endSize=8)),
     ("ExplodingRing", "fire", _emitter(
-        64, 0.06, 0.55, "1 0.72 0.25 1", "0.9 0.15 0.05 0", lifeVariance=0.1, speed=290, speedVariance=35,
-        radialAcceleration=-400, startSize=52, startSizeVariance=12, endSize=62, startSpinVariance=180,
+        48, 0.06, 0.55, "1 0.4 0 0.75", "1 0.45 0 0", lifeVariance=0.1, speed=290, speedVariance=60,
+        radialAcceleration=-400, startSize=40, startSizeVariance=12, endSize=56, startSpinVariance=180,
         endSpinVariance=180)),
     ("starline", "starline", _emitter(
         70, 6.5, 0.8, "1 0.85 0.5 0.5", "0.3 0.4 1 0", emissionRate=45, lifeVariance=0.2, speed=9,
         speedVariance=8, startSize=28, startSizeVariance=6, endSize=4, endSpinVariance=120)),
     ("poisongas0", "poisongas", _emitter(
-        10, 4, 1.3, "0.45 0.9 0.1 0.55", "0.4 0.1 0.6 0", emissionRate=7, lifeVariance=0.3, angle=90,
+        10, 4, 1.3, "0.5 1 0.05 0.9", "0.3 0.7 0.1 0", emissionRate=7, lifeVariance=0.3, angle=90,
         angleVariance=40, speed=22, speedVariance=8, spreadX=16, spreadY=12, startSize=22,
-        startSizeVariance=6, endSize=46, startSpinVariance=180, endSpinVariance=180)),
+        startSizeVariance=6, endSize=58, startSpinVariance=180, endSpinVariance=180)),
 )
 
 

@@ -11,6 +11,7 @@ from .shading import sketch
 
 WIDTH, HEIGHT = 540, 960
 BASKETS = ((14, 96), (124, 192), (213, 268), (289, 357), (385, 467))  # Where a falling animal scores.
+_BLEED = 10  # A blast shakes the screen by this much, and no bare edge may show.
 _LOSING_LINE = HEIGHT - 250
 _HOLLOW = radial(WHITE, (0.6, CREAM.base), SKY.light)
 _CANOPY = Hue("#7fdc8a", "#2f9e68", "#1a6e5c", "#0f4440")
@@ -22,7 +23,7 @@ def _screen(*markup):
 
 def _band(picture, centre, height):
     """The strip that the game centres `centre` above the bottom of the screen."""
-    return picture.crop(0, HEIGHT - centre - height / 2, WIDTH, height)
+    return picture.crop(-_BLEED, HEIGHT - centre - height / 2, WIDTH + 2 * _BLEED, height)
 
 
 def _sky():
@@ -30,7 +31,7 @@ def _sky():
     beams = [path(f"M{x} 40l{width} 0l{330 + width} 600h{-3 * width}Z", linear((WHITE, 0.11), (WHITE, 0)),
                   filter=blur(5)) for x, width in ((-70, 30), (20, 44), (130, 22))]
     for variant, (x, y, width, opacity) in enumerate(((420, 210, 190, 0.16), (110, 300, 170, 0.18),
-                                                      (330, 372, 130, 0.24), (250, 500, 200, 0.3))):
+                                                      (330, 372, 130, 0.24))):
         sky = sky.place(cloud(width, variant).fade(opacity), x, y)
     return sky.draw(*beams)
 
@@ -64,7 +65,7 @@ def _shore(dice):
 
 def _bunting():
     """The line that no bubble may cross."""
-    level = f"M0 {_LOSING_LINE}H{WIDTH}"
+    level = f"M{-_BLEED} {_LOSING_LINE}H{WIDTH + _BLEED}"
     flags = [path(f"M{x - 8} {_LOSING_LINE}h16l-8 17Z", lit(hue), stroke=RED.outline, stroke_width=1.2)
              for x, hue in zip(range(36, WIDTH - 20, 26), (RED, CREAM) * 10)]
     return [*flags, line(level, RED.outline, 6), line(level, WHITE, 3.4),
@@ -89,7 +90,7 @@ def _background():
     for _ in range(26):
         wisp = halo(dice.uniform(7, 15), "#f4ffc0").fade(dice.uniform(0.35, 0.8))
         picture = picture.place(wisp, dice.uniform(30, 510), dice.uniform(160, 700))
-    return picture.draw(*_bunting())
+    return picture.pad(_BLEED).behind(picture.scale(1.04)).place(_screen(*_bunting()))
 
 
 def _basket(left, right):
@@ -145,7 +146,7 @@ def _cloud_bank():
                         radial((0.62, light), shade, centre=(0.42, 0.3), radius=0.72))
                  for x in range(-step // 3, WIDTH + step, step)]
         dice.shuffle(puffs)
-        bank = bank.draw(rect(0, 0, WIDTH, level + 10, light), *puffs)
+        bank = bank.draw(rect(-_BLEED, -_BLEED, WIDTH + 2 * _BLEED, level + 20, light), *puffs)
     return bank.shadow(0, 3, 2.5, 0.3)
 
 
@@ -162,7 +163,7 @@ def _ceiling():
     leaves = [plants.leaf(x, 44, 19, turn) for x in range(40, WIDTH, 115) for turn in (-70, 60)]
     blooms = [plants.flower(x, 43, 8, hue) for x,
               hue in zip(range(40, WIDTH, 115), (PINK, SNOW, YELLOW, SNOW, PINK))]
-    log = rect(-6, 40, WIDTH + 12, 26, linear(WOOD.light, WOOD.base, WOOD.shade), stroke=WOOD.outline,
+    log = rect(-12, 40, WIDTH + 24, 26, linear(WOOD.light, WOOD.base, WOOD.shade), stroke=WOOD.outline,
                stroke_width=2.4)
     return beam.draw(log, line(grain, mix(WOOD.shade, WOOD.outline), 1.4, opacity=0.55), *moss, *leaves,
                      *blooms)
@@ -181,6 +182,6 @@ def frames():
         "upper_cloud.png": _band(_cloud_bank(), 913, 140),
         "bottom_bracket.png": _band(baskets, 20, 180),
         "meadow.png": _band(_meadow(), 50, 100),
-        "high_line.png": _ceiling(),
+        "high_line.png": _ceiling().pad(_BLEED, 0),
         "emit_sprite.png": _launcher(),
     }
