@@ -1,12 +1,12 @@
 """What is scattered along the river and the beach.
 
-A bank piece is drawn for the left bank, with x counted from the edge of the water tile; the lanes begin at 116.
+A piece is drawn for the left bank, with x counted from the water tile's edge; the lanes begin at 116.
 """
 
 from random import Random
 
-from kit import (BLUE, CREAM, ORANGE, PINK, RED, TEAL, WHITE, WOOD, YELLOW, Hue, circle, drawing, ellipse, group, line,
-                 linear, lit, mix, path, polar, polygon_data, rect)
+from kit import (BLUE, CREAM, ORANGE, PINK, RED, WHITE, WOOD, YELLOW, Hue, circle, drawing, ellipse, group,
+                 line, linear, lit, mix, path, polar, polygon_data, rect)
 
 from . import plants
 from .motion import wave
@@ -36,7 +36,8 @@ def _plateau(corners, stone, turf, dice):
         face = [corners[index], corners[index + 1], foot[index + 1], foot[index]]
         tone = mix(stone.base, stone.light if index % 2 else stone.shade, dice.uniform(0.2, 0.9))
         faces.append(path(polygon_data(face), tone, stroke=stone.shade, stroke_width=0.8))
-    lawn = path(rounded((x + 2, y + 2) for x, y in corners), linear(mix(turf, "#1c7a3a", 0.4), turf, end=(1, 0)))
+    lawn = path(rounded((x + 2, y + 2) for x, y in corners),
+                linear(mix(turf, "#1c7a3a", 0.4), turf, end=(1, 0)))
     return solid(*faces, path(polygon_data(corners), stone.light)) + solid(lawn, finish=TRIM)
 
 
@@ -66,7 +67,8 @@ def mountain(variant):
 def waterfall(time):
     """A brook that tumbles over a cliff into the river, 150 by 340."""
     dice = Random(30)
-    ledge = [(-10, 30), (50, 44), (98, 84), (118, 130), (114, 166), (98, 176), (56, 182), (30, 196), (-10, 200)]
+    ledge = [(-10, 30), (50, 44), (98, 84), (118, 130), (114, 166), (98, 176), (56, 182), (30, 196),
+             (-10, 200)]
     face = [path(polygon_data([start, end, (end[0] + 2, end[1] + 70), (start[0] + 2, start[1] + 70)]),
                  linear(tone, GRANITE.shade), stroke=GRANITE.outline, stroke_width=0.8)
             for start, end, tone in zip(ledge[3:], ledge[4:], (GRANITE.base, GRANITE.light) * 3)]
@@ -74,12 +76,13 @@ def waterfall(time):
     brook = path("M-5 92Q100 84 102 172L106 252H54L56 182Q56 140 -5 138Z",
                  linear("#1fa9d8", (0.5, "#4fd0f0"), (0.56, "#d6fbff"), (0.66, "#3fb6ea"), "#c9f6ff"),
                  stroke="#1d5f8e", stroke_width=1.5)
-    threads = [line(f"M-5 {115 - 17 * lane:.0f}Q{78 + 18 * lane:.0f} {112 - 20 * lane:.0f} {79 + 18 * lane:.0f} "
-                    f"178L{80 + 21 * lane:.0f} 250", WHITE, 2.4, stroke_dasharray="20 22",
+    threads = [line(f"M-5 {115 - 17 * lane:.0f}Q{78 + 18 * lane:.0f} {112 - 20 * lane:.0f} "
+                    f"{79 + 18 * lane:.0f} 178L{80 + 21 * lane:.0f} 250", WHITE, 2.4, stroke_dasharray="20 22",
                     stroke_dashoffset=-42 * time + 70 * lane, opacity=0.85) for lane in (-1, -0.5, 0, 0.5, 1)]
     boil = [(82 + across * (26 + 10 * age), 252 + 20 * age * (lift + 0.4), 8 * (1 - age) + 1.5)
             for age, across, lift in stream(time, 30, 1)]
-    pool = path("M124 250Q134 300 104 312Q50 318 40 280Q36 250 60 240Z", linear("#1fa9d8", "#6fe0e0", end=(1, 0)))
+    pool = path("M124 250Q134 300 104 312Q50 318 40 280Q36 250 60 240Z",
+                linear("#1fa9d8", "#6fe0e0", end=(1, 0)))
     rings = [ellipse(84, 270, 26 + 14 * age, 18 + 16 * age, stroke=WHITE, stroke_width=2, opacity=1 - age)
              for age, _, _ in stream(time, 2, 0)]
     stones = [plants.pebble(x, y, radius, dice) for x, y, radius in (
@@ -114,40 +117,45 @@ def beach(variant):
                    froth((x + 5 + 2 * wave(y / 47), y + down, dice.uniform(3, 6))
                          for x, y in edge for down in (-12, -6, 0, 6, 12)),
                    sand(3, WET_SAND), sand(-6, SAND),
-                   *(circle(dice.uniform(56, x - 6), y + dice.uniform(0, 30), 1.1, WET_SAND) for x, y in edge * 4))
+                   *(circle(dice.uniform(56, x - 6), y + dice.uniform(0, 30), 1.1, WET_SAND)
+                     for x, y in edge * 4))
     for fade in (linear((0, WHITE, 0), (0.1, WHITE), (0.9, WHITE), (1, WHITE, 0)),
                  linear((0.3, WHITE, 0), (0.42, WHITE), end=(1, 0))):
         spit = spit.mask(drawing(150, 510, rect(0, 0, 150, 510, fade)))
     props = (
         [_towel(78, 140, BLUE), parasol(66, 100, 30, RED), sketch("things/crab").at(80, 420)],
         [sketch("things/castle").at(72, 112), _towel(70, 420, PINK), plants.shell(88, 160, PINK)],
-        [sketch("things/surfboards").at(76, 120), parasol(62, 420, 28, ORANGE), sketch("things/crab").at(70, 250)],
+        [sketch("things/surfboards").at(76, 120), parasol(62, 420, 28, ORANGE),
+         sketch("things/crab").at(70, 250)],
     )[variant]
     return spit.draw(*props)
 
 
 def pebbles():
     dice = Random(8)
-    return drawing(44, 40, *(plants.pebble(x, y, radius, dice, CREAM._replace(base="#e6dccb", shade="#b3a698"))
+    return drawing(44, 40,
+                   *(plants.pebble(x, y, radius, dice, CREAM._replace(base="#e6dccb", shade="#b3a698"))
                              for x, y, radius in ((18, 16, 11), (31, 24, 7), (15, 29, 5))))
 
 
-def overhead(picture, drop=26):
+def overhead(picture):
     """Adds the shadow that something strung across the river throws on the water."""
-    return picture.shadow(8, drop, 2, 0.2, "#06305c")
+    return picture.shadow(8, 26, 2, 0.2, "#06305c")
 
 
 def vine(variant):
     dice = Random(variant + 50)
 
     def height(x, strand=0):
-        return 22 + 34 * wave(x / WIDTH / 2) + (variant - 0.5) * (x - 320) / 16 + 4 * wave(x / 70, strand / 2) + 14
+        return 22 + 34 * wave(x / WIDTH / 2) + (variant - 0.5) * (x - 320) / 16 + 4 * wave(x / 70,
+                                                                                           strand / 2) + 14
 
     stems = [line(polygon_data((x, height(x, strand)) for x in range(-4, WIDTH + 8, 4))[:-1], colour, width)
              for strand, tone in enumerate((WOOD.shade, plants.LEAF.shade))
              for colour, width in ((plants.LEAF.outline, 5.5), (tone, 3.2))]
     leaves = [plants.leaf(x, height(x), dice.uniform(12, 16) + 16 * (abs(x - 320) / 320) ** 2,
-                          dice.uniform(-50, 50) + 180 * (index % 2), dice.choice((plants.LEAF, plants.DARK_LEAF)))
+                          dice.uniform(-50, 50) + 180 * (index % 2),
+                          dice.choice((plants.LEAF, plants.DARK_LEAF)))
               for index, x in enumerate(range(0, WIDTH, 11)) if abs(x - 320) > 170 or dice.random() < 0.6]
     blooms = [solid(plants.flower(x, height(x), 7, (PINK.light, WHITE)[variant]), finish=TRIM)
               for x in range(70, WIDTH, 100)]
@@ -162,11 +170,13 @@ def rope_bridge():
 
     planks = [rect(x, 20 + sag(x) + dice.uniform(-2, 2), 14, 38, lit(WOOD), 2, stroke=WOOD.outline,
                    stroke_width=1.4, transform=f"rotate({dice.uniform(-3, 3):.1f} {x} 50)")
-              + line(f"M{x + dice.uniform(4, 10):.0f} {30 + sag(x):.0f}v{dice.uniform(8, 18):.0f}", WOOD.shade, 1)
+              + line(f"M{x + dice.uniform(4, 10):.0f} {30 + sag(x):.0f}v{dice.uniform(8, 18):.0f}",
+                     WOOD.shade, 1)
               for x in range(0, WIDTH, 18)]
     ropes = [line(polygon_data((x, y + sag(x)) for x in range(-8, WIDTH + 16, 8))[:-1], colour, width,
                   stroke_dasharray=dashes)
-             for y in (22, 54) for colour, width, dashes in ((WOOD.outline, 5, None), (CREAM.shade, 2.8, "3 4"))]
+             for y in (22, 54)
+             for colour, width, dashes in ((WOOD.outline, 5, None), (CREAM.shade, 2.8, "3 4"))]
     posts = [solid(circle(x, y + sag(x), 8, WOOD.shade), circle(x, y - 2 + sag(x), 6, WOOD.light))
              for x in (66, WIDTH - 66) for y in (20, 56)]
     return overhead(drawing(WIDTH, 108, *planks, *ropes, *posts))

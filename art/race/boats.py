@@ -2,8 +2,8 @@
 
 from typing import NamedTuple
 
-from kit import (BLUE, GOLD, LIME, NAVY, ORANGE, PINK, PURPLE, RED, SKY, SLATE, SNOW, STEEL, TEAL, YELLOW, Hue,
-                 ball, drawing)
+from kit import (BLUE, GOLD, LIME, NAVY, ORANGE, PINK, PURPLE, RED, SKY, SLATE, SNOW, STEEL, TEAL, YELLOW,
+                 Hue, ball, drawing)
 
 from .relief import sketch, tube
 
@@ -52,6 +52,7 @@ def shadow(number):
 
 def airborne(number, height):
     """The boat in a jump, `height` from 0 to 1: nearer the eye, with its shadow left below."""
-    below = shadow(number).zoom(1 - 0.2 * height).fade(1 - 0.25 * height)
+    below = shadow(number).zoom(1 - 0.2 * height).fade(1 - 0.1 * height)
     flying = boat(number).scale(1 + 0.4 * height, 1 + 0.33 * height)
-    return drawing(180, 260).place(below, 90 + 20 * height, 139 + 16 * height).place(flying, y=130 - 24 * height)
+    return drawing(180, 260).place(below, 90 + 30 * height, 139 + 22 * height).place(flying,
+                                                                                     y=130 - 24 * height)

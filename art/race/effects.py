@@ -3,9 +3,9 @@
 import math
 from random import Random
 
-from kit import (GOLD, GREEN, LIME, ORANGE, PINK, PURPLE, RED, SKY, STEEL, TEAL, WHITE, YELLOW, Hue, ball, blur, circle,
-                 drawing, ellipse, group, icon, line, linear, mix, path, polar, polygon_data, radial, rect,
-                 sparkle, star, star_data)
+from kit import (GOLD, GREEN, LIME, ORANGE, PINK, PURPLE, RED, SKY, STEEL, TEAL, WHITE, YELLOW, Hue, ball,
+                 blur, circle, drawing, ellipse, group, icon, line, linear, mix, path, polar, polygon_data,
+                 radial, rect, sparkle, star, star_data)
 
 from .motion import ease_out, wave
 from .organic import rounded, scalloped
@@ -36,7 +36,8 @@ def exhaust(time):
 
 def boost_trail(time):
     blaze = _jet(60, 34, 36, 196, time, ("#5a7bff", "#39d3ff", "#b9f7ff", WHITE))
-    rings = [ellipse(60, 70 + 140 * age, 34 + 18 * age, 8 + 4 * age, stroke=WHITE, stroke_width=3.5 * (1 - age))
+    rings = [ellipse(60, 70 + 140 * age, 34 + 18 * age, 8 + 4 * age, stroke=WHITE,
+                     stroke_width=3.5 * (1 - age))
              for age, _, _ in stream(time, 3, 0)]
     return fading(drawing(120, 230, blaze, *rings).glow(SKY.base, 4, 1), 0.45)
 
@@ -44,7 +45,8 @@ def boost_trail(time):
 def boost_flare(time):
     """The burning shock wave round the bow."""
     def shock(top, width, thick, colour):
-        return path(f"M{77 - width} 210Q{77 - width} {top + 26} 77 {top}Q{77 + width} {top + 26} {77 + width} 210"
+        return path(f"M{77 - width} 210Q{77 - width} {top + 26} 77 {top}"
+                    f"Q{77 + width} {top + 26} {77 + width} 210"
                     f"Q{75 + width - thick} {top + 44} 77 {top + thick * 1.6}"
                     f"Q{79 - width + thick} {top + 44} {77 - width} 210Z", colour)
 
@@ -93,7 +95,8 @@ def _shards(middle, time, reach, count, colour, seed=0):
         belly = (2 * tip + tail) / 3
         width = math.degrees(math.atan2(2.8 * (1.15 - time), max(belly, 1)))
         corners = ((tail, 0), (belly, -width), (tip, 0), (belly, width))
-        parts.append(path(polygon_data(polar(middle, middle, radius, angle + turn) for radius, turn in corners),
+        parts.append(path(polygon_data(polar(middle, middle, radius, angle + turn)
+                                       for radius, turn in corners),
                           colour))
     return "".join(parts)
 
@@ -111,18 +114,22 @@ def explosion(time):
     def puffs(count, reach, radius, paint):
         return "".join(
             path(scalloped(*polar(95, 95, reach * dice.uniform(0.8, 1.1), 360 * index / count + reach / 9),
-                           max(0.1, radius * dice.uniform(0.8, 1.15)), dice, 7), paint) for index in range(count))
+                           max(0.1, radius * dice.uniform(0.8, 1.15)), dice, 7), paint)
+            for index in range(count))
 
     smoke, heat = min(1, 2.1 * (1 - time)), max(0, 1 - (time / 0.78) ** 2.5)
     soot = ball(Hue(*(mix(hot, cold, min(1, time * 1.7)) for hot, cold in zip(RED, STEEL))))
-    ring = circle(95, 95, 30 + 61 * ease_out(time), stroke=WHITE, stroke_width=7 * (1 - time), opacity=1 - time)
+    ring = circle(95, 95, 30 + 61 * ease_out(time), stroke=WHITE, stroke_width=7 * (1 - time),
+                  opacity=1 - time)
     cloud = solid(puffs(8, 40 * grown + 16 * time, 32 * grown * (0.5 + smoke / 2), soot), finish=finish)
     picture = drawing(190, 190, ring, group(cloud, opacity=smoke))
-    fire = (puffs(7, 36 * grown, 29 * grown * heat, ball(ORANGE)), puffs(5, 22 * grown, 26 * heat, ball(YELLOW)),
+    fire = (puffs(7, 36 * grown, 29 * grown * heat, ball(ORANGE)),
+            puffs(5, 22 * grown, 26 * heat, ball(YELLOW)),
             puffs(3, 9, 25 * heat ** 3, WHITE))
     picture = picture.place(drawing(190, 190, *fire).glow(ORANGE.base, 4, 1.2))
     if time < 0.2:
-        picture = picture.draw(path(star_data(95, 95, 60 + 180 * time, 26, 9), radial((0.4, WHITE), YELLOW.base)))
+        picture = picture.draw(path(star_data(95, 95, 60 + 180 * time, 26, 9),
+                                    radial((0.4, WHITE), YELLOW.base)))
     return picture.draw(_shards(95, time, 92, 13, YELLOW.light))
 
 
@@ -133,7 +140,8 @@ def twinkle(size, time, hue):
                   stroke_width=size * 0.07 * (1 - time))
     picture = drawing(size, size, ring, _shards(middle, time, size * 0.46, 8, WHITE)).glow(hue.base, 2, 1.4)
     for angle in range(0, 360, 60):
-        mote = star(size * 0.2 * (1.1 - time), GOLD).rotate(140 * time) if angle % 120 else sparkle(size * 0.2)
+        mote = star(size * 0.2 * (1.1 - time),
+                    GOLD).rotate(140 * time) if angle % 120 else sparkle(size * 0.2)
         picture = picture.place(mote.fade(min(1.0, 2.5 * (1 - time))),
                                 *polar(middle, middle, size * 0.39 * spread, angle + 25 * time))
     return picture.place(sparkle(size * 0.7 * (1 - time) ** 2, hue.light))
@@ -178,15 +186,16 @@ def speed_lines(time):
 
 
 def rush(time):
-    """The glow and the fanning streaks over the lower half of the screen in a full boost."""
+    """The glow and the fanning streaks over the lower third of the screen in a full boost."""
     glow = [ellipse(x, 900, 70, 400, "#8af0ff", opacity=0.5, filter=blur(28)) for x in (-20, 560)]
     streaks = []
     for side in (-1, 1):
         for age, across, size in stream(time, 13, side + 8):
             angle = 180 + side * (10.5 + 3.5 * across)
-            streaks.append(_streak(*polar(270, -420, 1000 + 420 * age, angle), 190 + 50 * size, 2.4 + size, angle))
+            streaks.append(_streak(*polar(270, -420, 1000 + 420 * age, angle), 190 + 50 * size, 2.4 + size,
+                                   angle))
     return drawing(540, 960, *glow, *streaks).mask(
-        drawing(540, 960, rect(0, 0, 540, 960, linear((0.62, WHITE, 0), (0.76, WHITE, 1)))))
+        drawing(540, 960, rect(0, 0, 540, 960, linear((0.68, WHITE, 0), (0.8, WHITE, 1)))))
 
 
 def vignette(colour, clear, strength):

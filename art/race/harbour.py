@@ -2,8 +2,8 @@
 
 from random import Random
 
-from kit import (BLUE, CREAM, GOLD, GREEN, ORANGE, PINK, PURPLE, RED, SLATE, SNOW, STEEL, TEAL, WHITE, WOOD, YELLOW,
-                 ball, circle, drawing, ellipse, line, linear, lit, mix, path, rect)
+from kit import (BLUE, CREAM, GOLD, GREEN, ORANGE, PINK, PURPLE, RED, SLATE, SNOW, STEEL, TEAL, WHITE, WOOD,
+                 YELLOW, ball, circle, drawing, ellipse, line, linear, lit, mix, path, rect)
 
 from . import plants
 from .banks import overhead, parasol
@@ -18,7 +18,8 @@ _PIECE = (120, 280)
 
 def quay():
     dice = Random(1)
-    ground = drawing(124, HEIGHT, rect(96, 0, 28, HEIGHT, linear(("#08224d", 0.55), ("#08224d", 0), end=(1, 0))),
+    ground = drawing(124, HEIGHT,
+                     rect(96, 0, 28, HEIGHT, linear(("#08224d", 0.55), ("#08224d", 0), end=(1, 0))),
                      rect(0, 0, 103, HEIGHT, "#4c4a66"), rect(0, 0, 84, HEIGHT, "#a8968c"))
     paving = [rect(x + 1, y + 1 + x % 56 // 2, 26, 30, mix("#e6d5bb", "#c9b6a4", dice.random()), 3)
               for x in range(0, 84, 28) for y in range(0, HEIGHT, 32)]
@@ -42,8 +43,9 @@ def _spectator(x, y, fur, shirt, ears, cheering):
 
 def crowd():
     dice = Random(4)
-    benches = [solid(rect(x, 14, 30, 254, lit(hue), 4)) for x, hue in ((6, BLUE), (38, BLUE), (70, BLUE))]
-    fans = [_spectator(x + dice.uniform(-2, 2), y + (x % 3) * 9, dice.choice((WOOD, SNOW, ORANGE, STEEL, CREAM)),
+    benches = [solid(rect(x, 14, 30, 254, lit(BLUE), 4)) for x in (6, 38, 70)]
+    fans = [_spectator(x + dice.uniform(-2, 2), y + (x % 3) * 9,
+                       dice.choice((WOOD, SNOW, ORANGE, STEEL, CREAM)),
                        dice.choice(_PARTY), dice.choice(("round", "pointed", "long")), dice.random() < 0.7)
             for y in range(30, 240, 41) for x in (21, 52, 83)]
     return drawing(*_PIECE, *benches, *fans)
@@ -51,7 +53,8 @@ def crowd():
 
 def _crate(x, y, size):
     return solid(rect(x, y + 6, size, size, WOOD.shade, 2), rect(x, y, size, size, lit(WOOD), 2),
-                 line(f"M{x + 4} {y + 4}h{size - 8}v{size - 8}h{8 - size}Zl{size - 8} {size - 8}", WOOD.shade, 2))
+                 line(f"M{x + 4} {y + 4}h{size - 8}v{size - 8}h{8 - size}Zl{size - 8} {size - 8}", WOOD.shade,
+                      2))
 
 
 def _barrel(x, y, hue):
@@ -79,11 +82,13 @@ def cargo():
 
 
 def crane():
-    return drawing(*_PIECE, _container(8, 150, BLUE), _container(54, 156, GREEN), sketch("things/crane").at(60, 76))
+    return drawing(*_PIECE, _container(8, 150, BLUE), _container(54, 156, GREEN),
+                   sketch("things/crane").at(60, 76))
 
 
 def lighthouse():
-    return drawing(*_PIECE, sketch("things/lighthouse").at(86, 100), _barrel(76, 228, RED), _crate(32, 216, 26))
+    return drawing(*_PIECE, sketch("things/lighthouse").at(86, 100), _barrel(76, 228, RED),
+                   _crate(32, 216, 26))
 
 
 def bunting():

@@ -1,7 +1,7 @@
 """What stands in the river: mines, rocks and the posts of the gates."""
 
-from kit import (LIME, PINK, RED, WHITE, YELLOW, ball, circle, drawing, ellipse, halo, line, linear, mix, path,
-                 polar, polygon_data, sparkle)
+from kit import (LIME, PINK, RED, WHITE, YELLOW, ball, circle, drawing, ellipse, halo, line, linear, mix,
+                 path, polar, polygon_data, sparkle)
 
 from .motion import ease_out, wave
 from .relief import TRIM, sketch, solid
@@ -41,7 +41,8 @@ def gate_post(time=0.0):
 
     steps = [step / 8 for step in range(9)]
     edge = [cloth(step, 0) for step in steps] + [cloth(step, 1) for step in reversed(steps)]
-    folds = linear(*(mix(YELLOW.base, YELLOW.light, 0.4 + 0.4 * wave(time, step)) for step in steps), end=(1, 0))
+    folds = linear(*(mix(YELLOW.base, YELLOW.light, 0.4 + 0.4 * wave(time, step)) for step in steps),
+                   end=(1, 0))
     arrows = [line(polygon_data([cloth(0.22, top + 0.15), cloth(0.52, top), cloth(0.8, top + 0.15)])[:-1],
                    "#1f9a3c", 5) for top in (0.14, 0.4, 0.66)]
     banner = solid(path(polygon_data(edge), folds), *arrows, finish=TRIM)
@@ -57,7 +58,7 @@ def blossom(time):
         petal = petal.zoom(length * opening * (1 - 0.5 * shedding)).move(0, -34 * shedding)
         return solid(*(petal.rotate(turn + 45 * index + 50 * time).body for index in range(8)), finish=TRIM)
 
-    flower = halo(130, LIME.light).zoom(opening).draw(
+    flower = halo(100, LIME.light).canvas(130, 130).zoom(opening).draw(
         petals(1.05, 0, PINK.base, PINK.shade), petals(0.72, 22, WHITE, PINK.light),
         solid(circle(65, 65, 10 * opening * (1 - shedding), ball(YELLOW)), finish=TRIM))
     for angle in range(0, 360, 60):

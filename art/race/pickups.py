@@ -1,7 +1,7 @@
 """What pays: items in bright bubbles, and gold. `time` runs from 0 to 1 through an animation."""
 
-from kit import (BLUE, GOLD, GREEN, ORANGE, PINK, PURPLE, RED, SKY, WHITE, YELLOW, circle, column, drawing, halo,
-                 icon, label, lettering, line, linear, polar, radial, sparkle)
+from kit import (BLUE, GOLD, GREEN, ORANGE, PINK, PURPLE, RED, SKY, WHITE, YELLOW, circle, column, drawing,
+                 halo, icon, label, lettering, line, linear, polar, radial, sparkle)
 
 from .motion import wave
 from .relief import sketch
@@ -16,13 +16,13 @@ def _combo(amount, hue):
 def emblem(kind):
     """The bare symbol of an item, about 56 across, and the hue of its bubble."""
     return {
-        "shield": lambda: (icon("shield", 50, GOLD, on=BLUE), BLUE),
-        "speed": lambda: (icon("bolt", 50, YELLOW), ORANGE),
-        "combo2": lambda: (_combo(2, PURPLE), PURPLE),
-        "combo5": lambda: (_combo(5, PINK), PINK),
-        "potion": lambda: (sketch("things/potion").scale(0.9), GREEN),
-        "ammo": lambda: (sketch("things/ammo").scale(0.9), SKY._replace(outline=RED.outline)),
-    }[kind]()
+        "shield": (icon("shield", 50, GOLD, on=BLUE), BLUE),
+        "speed": (icon("bolt", 50, YELLOW), ORANGE),
+        "combo2": (_combo(2, PURPLE), PURPLE),
+        "combo5": (_combo(5, PINK), PINK),
+        "potion": (sketch("things/potion").scale(0.9), GREEN),
+        "ammo": (sketch("things/ammo").scale(0.9), SKY._replace(outline=RED.outline)),
+    }[kind]
 
 
 def item(kind, time=0.0):

@@ -1,7 +1,7 @@
 """Trees, flowers and pebbles for the banks. `dice` is a seeded Random, so every bake draws the same."""
 
-from kit import (CREAM, GREEN, LIME, WHITE, WOOD, YELLOW, Hue, ball, circle, drawing, ellipse, group, line, linear,
-                 lit, path, polar, polygon_data, star_data)
+from kit import (CREAM, GREEN, LIME, WHITE, WOOD, YELLOW, Hue, ball, circle, drawing, ellipse, group, line,
+                 linear, lit, path, polar, polygon_data, star_data)
 
 from .organic import lump, rounded, scalloped
 from .relief import TRIM, moulded, solid
@@ -14,7 +14,8 @@ _BOUGH = moulded(3, 0.3, 2.5)
 
 
 def tree(size, hue, dice, fruit=None):
-    boughs = [solid(path(scalloped(*polar(48, 46, 20, angle + dice.uniform(-12, 12)), 18, dice, 7), ball(hue)),
+    boughs = [solid(path(scalloped(*polar(48, 46, 20, angle + dice.uniform(-12, 12)), 18, dice, 7),
+                         ball(hue)),
                     finish=_BOUGH) for angle in (150, 210, 90, 270, 30, 330)]
     crown = solid(path(scalloped(45, 42, 21, dice, 8), ball(hue._replace(shade=hue.base))), finish=_BOUGH)
     dots = [circle(*polar(47, 45, dice.uniform(8, 31), angle), 2.6 if fruit else 1.7, fruit or hue.light)
@@ -32,27 +33,31 @@ def pine(size):
 
 def leaf(x, y, length, angle, hue=LEAF):
     """Markup for a leaf whose stalk is at (x, y)."""
-    blade = path("M0 0C-11 -6 -8 -17 0 -24C8 -17 11 -6 0 0Z", linear(hue.light, hue.base, hue.shade, end=(1, 0)),
+    blade = path("M0 0C-11 -6 -8 -17 0 -24C8 -17 11 -6 0 0Z",
+                 linear(hue.light, hue.base, hue.shade, end=(1, 0)),
                  stroke=hue.outline, stroke_width=1)
     return group(blade, line("M0 -2V-18", hue.shade, 0.9),
                  transform=f"translate({x:.1f} {y:.1f}) rotate({angle:.0f}) scale({length / 24:.2f})")
 
 
 def palm(size):
-    frond = (path("M0 0Q-13 -14 -11 -26L-5 -24L-9 -30Q-7 -37 -3 -40L1 -35L0 -43Q6 -48 13 -48Q16 -40 14 -33L8 -31"
-                  "L13 -28Q12 -22 10 -18L4 -18L8 -14Q5 -6 0 0Z", linear(LIME.base, GREEN.base, GREEN.shade, end=(1, 0)))
+    frond = (path("M0 0Q-13 -14 -11 -26L-5 -24L-9 -30Q-7 -37 -3 -40L1 -35L0 -43Q6 -48 13 -48Q16 -40 14 -33"
+                  "L8 -31L13 -28Q12 -22 10 -18L4 -18L8 -14Q5 -6 0 0Z",
+                  linear(LIME.base, GREEN.base, GREEN.shade, end=(1, 0)))
              + line("M0 0Q-3 -26 11 -45", LIME.light, 1.2))
 
     def whorl(turn, scale, count):
         return solid(*(group(frond, transform=f"translate(54 52) rotate({turn + 360 * index / count:.0f}) "
                                               f"scale({scale})") for index in range(count)))
 
-    nuts = solid(*(circle(*polar(54, 52, 5, angle), 4.6, ball(WOOD)) for angle in (20, 140, 260)), finish=TRIM)
+    nuts = solid(*(circle(*polar(54, 52, 5, angle), 4.6, ball(WOOD)) for angle in (20, 140, 260)),
+                 finish=TRIM)
     return drawing(116, 116, whorl(0, 1, 3), whorl(60, 0.94, 3), nuts).shadow(6, 9, 1.5, 0.25).fit(size)
 
 
 def flower(x, y, radius, colour):
-    petals = [circle(*polar(x, y, radius * 0.58, angle), radius * 0.46, colour) for angle in range(0, 360, 72)]
+    petals = [circle(*polar(x, y, radius * 0.58, angle), radius * 0.46, colour)
+              for angle in range(0, 360, 72)]
     return "".join(petals) + circle(x, y, radius * 0.3, YELLOW.shade if colour == WHITE else YELLOW.light)
 
 

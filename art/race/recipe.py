@@ -12,7 +12,7 @@ from .relief import sketch
 BLANK = "dfg.png"
 JUMP_SECONDS = 1.3
 JUMP_TICKS = 39
-JUMP_LEVELS = 6
+JUMP_LEVELS = 5
 FLIPPED_RIVAL = 6  # The game turns this one's shadow over, but not the boat on it.
 
 
@@ -49,11 +49,11 @@ def _hazards(reel):
 
 def _effects(reel):
     reel.frames.update(dict.fromkeys((BLANK, "dfg", "texiao (1).png"), drawing(2, 2)))
-    reel.add("hudun", 0.07, "baohu ({}).png", loop(effects.shield, 6))
-    reel.add("hphp", 0.09, "Add-blood_{:02}.png", loop(effects.regeneration, 6))
+    reel.add("hudun", 0.07, "baohu ({}).png", loop(effects.shield, 5))
+    reel.add("hphp", 0.09, "Add-blood_{:02}.png", loop(effects.regeneration, 5))
     reel.add("eatjin", 0.035, "eatjin ({}).png", once(lambda time: effects.twinkle(92, time, GOLD), 6),
              then=[BLANK])
-    reel.add("eatdaoju", 0.05, "eatdaoju_{:02}.png", once(lambda time: effects.twinkle(150, time, PINK), 6),
+    reel.add("eatdaoju", 0.05, "eatdaoju_{:02}.png", once(lambda time: effects.twinkle(136, time, PINK), 6),
              then=[BLANK])
     # An explosion is created showing "boom1_06.png", so that is its first frame.
     reel.add("baozha", 0.06, "boom1_{:02}.png", once(effects.explosion, 9), first=6, then=[BLANK])
@@ -79,7 +79,8 @@ def _jumps(reel):
         name = f"tiao{number}_{{}}.png".format
         reel.frames.update({name(level): boats.airborne(number, level / JUMP_LEVELS) for level in levels})
         reel.animations.append(Animation(f"tiao{number}", tick, [name(level) for level in levels]))
-    splashes = {f"tiaoqishuihua_{index:02}.png": picture for index, picture in enumerate(once(spray.splash, 6), 1)}
+    splashes = {f"tiaoqishuihua_{index:02}.png": picture
+                for index, picture in enumerate(once(spray.splash, 6), 1)}
     take_off, landing = list(splashes), list(splashes)[:3]
     flight = [BLANK] * (JUMP_TICKS - len(take_off) - len(landing) - 1)
     reel.frames.update(splashes)
@@ -90,8 +91,8 @@ def _bosses(reel):
     def hovering(number, time):
         return bosses.boss(number, time).pad(10, 16).shadow(5, 14, 2, 0.28)
 
-    for number, (name, stem) in enumerate((("feiji", "boss0"), ("feiji1", "boss1"), ("feiji2", "boss2"))):
-        reel.add(name, 0.06, stem + "{}.png", loop(partial(hovering, number), 3))
+    for number, name in enumerate(("feiji", "feiji1", "feiji2")):
+        reel.add(name, 0.06, f"boss{number}{{}}.png", loop(partial(hovering, number), 3))
 
 
 def _speed(reel):

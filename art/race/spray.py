@@ -70,7 +70,8 @@ def bow_wave(time):
 
 def churn(time):
     """The boil behind the two screws."""
-    drops = [(48 + side * ENGINE_OFFSET + drift * (4 + 11 * age), 14 + 50 * age, (8 + 3 * size) * (1 - age ** 2))
+    drops = [(48 + side * ENGINE_OFFSET + drift * (4 + 11 * age), 14 + 50 * age,
+              (8 + 3 * size) * (1 - age ** 2))
              for side in (-1, 1) for age, drift, size in stream(time, 12, side + 22)]
     return drawing(92, 80, froth(drops))
 

@@ -2,7 +2,7 @@
 
 from random import Random
 
-from kit import (CREAM, ORANGE, PINK, PURPLE, WHITE, YELLOW, blur, circle, define, drawing, ellipse, group, line,
+from kit import (CREAM, ORANGE, PINK, PURPLE, WHITE, YELLOW, blur, circle, define, drawing, ellipse, group,
                  linear, path, polygon_data, rect, sparkle)
 
 from . import plants
@@ -24,7 +24,8 @@ def repeating(*markup, width=WIDTH):
         copies = "".join(group(*markup, transform=f"translate(0 {margin - top + turn * HEIGHT})")
                          for turn in (-1, 0, 1))
         box = f'y="{top - margin}" width="{width}" height="{HEIGHT // 2 + 2 * margin}"'
-        return rect(0, top, width, HEIGHT // 2, define("pattern", f'patternUnits="userSpaceOnUse" {box}', copies))
+        return rect(0, top, width, HEIGHT // 2,
+                    define("pattern", f'patternUnits="userSpaceOnUse" {box}', copies))
 
     margin = 96
     return drawing(width, HEIGHT, half(0), half(HEIGHT // 2))
@@ -82,7 +83,8 @@ def _surface(tones, size, stretch, light, dice):
                            opacity=dice.uniform(0.12, 0.4)))
         if y % 96 == 0:
             glints.append(sparkle(dice.uniform(8, 15), WHITE).fade(0.7).at(dice.uniform(110, 530), y))
-    return (drawing(WIDTH, HEIGHT, rect(0, 0, WIDTH, HEIGHT, depth)).place(repeating(*clouds, *facets, *glints))
+    return (drawing(WIDTH, HEIGHT,
+                    rect(0, 0, WIDTH, HEIGHT, depth)).place(repeating(*clouds, *facets, *glints))
             .draw(group(net, opacity=light)))
 
 
@@ -101,7 +103,8 @@ def _shore(reach, seed):
 
 def _land(shore, beyond, colour, ruffle=0.0, **style):
     """The strip from the tile's edge to `beyond` the shore, long enough to need no repeating."""
-    edge = [(shore(y) + beyond + ruffle * abs(wave(y / 64, beyond / 7)), y) for y in range(-20, HEIGHT + 21, 2)]
+    edge = [(shore(y) + beyond + ruffle * abs(wave(y / 64, beyond / 7)), y)
+            for y in range(-20, HEIGHT + 21, 2)]
     return path(polygon_data([(-5, -20), *edge, (-5, HEIGHT + 20)]), colour, **style)
 
 
@@ -136,7 +139,8 @@ def _meadow(seed):
 
 def _strand(seed):
     dice, shore = Random(seed), _shore(78, seed + 3)
-    reef = [path(scalloped(shore(y) + dice.uniform(34, 56), y + dice.uniform(0, 50), dice.uniform(7, 15), dice, 7),
+    reef = [path(scalloped(shore(y) + dice.uniform(34, 56), y + dice.uniform(0, 50), dice.uniform(7, 15),
+                           dice, 7),
                  dice.choice((PINK.base, PURPLE.base, ORANGE.base, "#0c9a9a")), opacity=0.16)
             for top in range(0, HEIGHT, 240) for y in (top, top + 10, top + 30)]
     ground = repeating(*reef, width=160).draw(
@@ -148,7 +152,8 @@ def _strand(seed):
     for y in range(0, HEIGHT, 120):
         litter.append(plants.shell(shore(y) - dice.uniform(12, 24), y + dice.uniform(0, 40),
                                    dice.choice((PINK, CREAM, YELLOW))))
-        litter.append(plants.palm(dice.uniform(80, 104)).at(dice.uniform(0, 22) + y % 240 / 4, y + dice.uniform(60, 90)))
+        litter.append(plants.palm(dice.uniform(80, 104)).at(dice.uniform(0, 22) + y % 240 / 4,
+                                                            y + dice.uniform(60, 90)))
     return ground.place(repeating(*litter, width=160))
 
 
