@@ -1,0 +1,93 @@
+#include "LogCapture.h"
+#include "Player.h"
+#include "Processes.h"
+#include "TempDirectory.h"
+#include "UserData.h"
+#include "core/Handle.h"
+#include "io/Files.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+class UserDataTest : public testing::Test {
+protected:
+    UserDataTest() { engine::files::setDirectories("", data.path()); }
+
+    engine::Handle<sqlite3, sqlite3_close> open() {
+        sqlite3* database = nullptr;
+        sqlite3_open((data / "UserData.db").c_str(), &database);
+        return engine::Handle<sqlite3, sqlite3_close>(database);
+    }
+
+    /// Runs statements on the file and returns the values that they select.
+    std::string sql(const char* statements) {
+        std::string values;
+        const auto collect = [](void* text, int count, char** row, char**) {
+            for (int column = 0; column < count; ++column)
+                *static_cast<std::string*>(text) += row[column] + std::string(" ");
+            return 0;
+        };
+        sqlite3_exec(open().get(), statements, collect, &values, nullptr);
+        return values;
+    }
+
+    std::string row() { return sql("SELECT * FROM T_UserData"); }
+
+    static long openFiles() {
+        return std::ranges::distance(std::filesystem::directory_iterator("/proc/self/fd"));
+    }
+
+    TempDirectory data;
+};
+
+} // namespace
+
+TEST_F(UserDataTest, CountsGoToTheirColumnsAndComeBack) {
+    ASSERT_TRUE(UserData::load());
+    EXPECT_EQ(row(), "0 300 0 0 0 0 0 ");
+    sql("UPDATE T_UserData SET coin = 1234, gift = 1, ice = 2, wsheet = 3, ysheet = 4, sprite = 5");
+    {
+        Player player({.dataDirectory = data.path()});
+        EXPECT_EQ(
+            std::tuple(g_iCoin, g_iProp_Gift, g_iProp_Ice, g_iProp_WSheet, g_iProp_YSheet, g_iProp_Sprite),
+            std::tuple(1234, 1, 2, 3, 4, 5));
+        g_iCoin = 7;
+    }
+    EXPECT_EQ(row(), "0 7 1 2 3 4 5 ");
+}
+
+TEST_F(UserDataTest, ATableWithoutItsRowGetsOne) {
+    UserData::load();
+    sql("DELETE FROM T_UserData");
+    ASSERT_TRUE(UserData::load());
+    EXPECT_EQ(row(), "0 300 0 0 0 0 0 ");
+}
+
+TEST_F(UserDataTest, CountsThatWereNotLoadedAreNeverSaved) {
+    UserData::load();
+    sql("UPDATE T_UserData SET coin = 42");
+    playInNewProcess("--game race --data-dir " + data.path(), "background");
+    EXPECT_EQ(row(), "0 42 0 0 0 0 0 ");
+
+    const long files = openFiles();
+    {
+        const auto other = open();
+        sqlite3_exec(other.get(), "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+        EXPECT_FALSE(UserData::load());
+    }
+    EXPECT_FALSE(UserData::save());
+    EXPECT_EQ(row(), "0 42 0 0 0 0 0 ");
+    EXPECT_EQ(openFiles(), files);
+}
+
+TEST_F(UserDataTest, AFileThatIsNoDatabaseIsSetAside) {
+    const LogCapture log;
+    data.write("UserData.db", std::string(2000, 'x'));
+    ASSERT_TRUE(UserData::load());
+    EXPECT_EQ(row(), "0 300 0 0 0 0 0 ");
+    EXPECT_EQ(data.read("UserData.db.damaged"), std::string(2000, 'x'));
+    EXPECT_TRUE(log.has("UserData.db is damaged"));
+}

@@ -1,0 +1,211 @@
+#include "LogCapture.h"
+#include "Player.h"
+#include "TempDirectory.h"
+#include "UserData.h"
+#include "XmlManager.h"
+#include "io/Files.h"
+
+#include <filesystem>
+#include <gmock/gmock.h>
+
+using namespace engine;
+using testing::IsEmpty;
+
+namespace {
+
+class MenuTest : public testing::Test {
+protected:
+    Player& start(const std::string& screen, int story = 1) {
+        options.start = {.screen = screen, .story = story};
+        m_player.reset();
+        m_player.emplace(options).wait(1);
+        return *m_player;
+    }
+
+    /// Plays with a package whose store has these prices.
+    void setPrices(const std::vector<const char*>& prices) {
+        for (const auto& entry : std::filesystem::directory_iterator(defaultResources())) {
+            if (entry.path().filename() != "data")
+                std::filesystem::create_symlink(entry, package / entry.path().filename());
+        }
+        std::string rows;
+        for (const char* price : prices)
+            rows += formatted("<dict><key>background</key><string>Coin.png</string><key>price</"
+                              "key><string>%s</string></dict>",
+                              price);
+        package.write("data/GameProps.xml", "<plist><array>" + rows + "</array></plist>");
+        options.resources = package.path();
+    }
+
+    /// The digits of the topmost coin label.
+    std::string shownCoins() const {
+        std::string digits;
+        float y = 0;
+        for (const ShownNode& node : m_player->nodes()) {
+            if (!node.content.starts_with("source/g"))
+                continue;
+            if (std::exchange(y, node.box.y) != node.box.y)
+                digits.clear();
+            digits += node.content[std::strlen("source/g")];
+        }
+        return digits;
+    }
+
+    Vec2 placeOf(const std::string& picture) const { return m_player->all(picture).at(0).box.center(); }
+
+    TempDirectory data;
+    TempDirectory package;
+    Options options{.dataDirectory = data.path()};
+
+private:
+    std::optional<Player> m_player;
+};
+
+} // namespace
+
+TEST_F(MenuTest, TheSplashLeadsToTheIntroWhichPlaysOnce) {
+    Player& player = start("LogoLayer");
+    player.run(113);
+    EXPECT_EQ(player.sceneName(), "LogoLayer");
+    player.run(1);
+    EXPECT_EQ(player.sceneName(), "StartLayer");
+    EXPECT_EQ(player.music(), "music/Music_Back.mp3");
+    EXPECT_FALSE(player.sees("Pig_Start.png"));
+    player.wait(3);
+    EXPECT_NEAR(placeOf("Pig_Start.png").y, 524, 0.01);
+    EXPECT_NEAR(placeOf("Name_Mark.png").x, 350, 0.01);
+
+    player.tapOn("Music.png");
+    EXPECT_EQ(player.music(), "");
+    player.tapOn("Start.png");
+    ASSERT_TRUE(player.waitForScene("RoomLayer"));
+    player.back();
+    ASSERT_TRUE(player.waitForScene("StartLayer"));
+    EXPECT_NEAR(placeOf("Pig_Start.png").y, 436, 0.01);
+    player.background();
+    player.foreground();
+    EXPECT_EQ(player.music(), "");
+    player.tapOn("Musiced.png");
+    EXPECT_EQ(player.music(), "music/Music_Back.mp3");
+}
+
+TEST_F(MenuTest, ATapSkipsTheIntroAndASwipeNeitherSkipsNorPresses) {
+    Player& player = start("StartLayer");
+    player.drag({389, 512}, {410, 512}, 1);
+    EXPECT_FALSE(player.sees("Name_Mark.png"));
+    player.drag({270, 900}, {290.9f, 900}, 1);
+    EXPECT_NEAR(placeOf("Name_Mark.png").x, 320, 0.01);
+    player.wait(2);
+    EXPECT_EQ(player.sceneName(), "StartLayer");
+
+    player.tapOn("Logo.png");
+    player.tapOn("MoreGame.png");
+    player.back();
+    std::filesystem::remove(data / "UserData.db");
+    std::filesystem::create_directory(data / "UserData.db");
+    player.back();
+    EXPECT_THAT(player.takeHostCalls(), testing::ElementsAre(testing::Field(&HostCall::method, "about"),
+                                                             testing::Field(&HostCall::method, "moreGame"),
+                                                             testing::Field(&HostCall::method, "exitGame")));
+}
+
+TEST_F(MenuTest, SwipesOfMoreThanSixtyPointsTurnThePages) {
+    Player& player = start("RoomLayer", 5);
+    for (const auto& [travel, page] : {std::pair{-60, 4}, {-61, 5}, {-200, 5}, {61, 4}}) {
+        player.drag({270, 500}, {270 + travel, 500});
+        player.wait(1);
+        EXPECT_EQ(placeOf("Pointed.png").x, 212.5f + 23 * page) << travel;
+        EXPECT_EQ(player.all("Slash.png").at(page).box.center().x, 270);
+        EXPECT_FALSE(player.sees("MsgBox.png"));
+    }
+}
+
+TEST_F(MenuTest, AStoryCostsItsCoinsOnlyOnceItIsOpenedAndSaved) {
+    Player& player = start("RoomLayer", 2);
+    g_iCoin = 599;
+    player.tap({270, 507});
+    player.tapOn("Confirm.png");
+    EXPECT_TRUE(player.sees("只需要六百大洋哦！"));
+
+    g_iCoin = 600;
+    std::filesystem::create_directory(data / "storyConfig.xml.new");
+    player.tapOn("Confirm.png");
+    EXPECT_EQ(g_iCoin, 600);
+
+    std::filesystem::remove(data / "storyConfig.xml.new");
+    player.back();
+    EXPECT_FALSE(player.sees("MsgBox.png"));
+    player.tap({270, 507});
+    player.tapOn("Confirm.png");
+    EXPECT_EQ(shownCoins(), "0");
+    EXPECT_EQ(data.read("defaults.txt"), "num 0\n");
+    player.tap({270, 507});
+    ASSERT_TRUE(player.waitForScene("LevelLayer"));
+    EXPECT_EQ(XmlManager::shareXmlManager()->storyId, 2);
+    EXPECT_EQ(player.all("Lock.png").size(), 19u);
+}
+
+TEST_F(MenuTest, TheSelectionsSurviveAnEmptyStoryListAndAStoryOutsideIt) {
+    for (const bool empty : {false, true}) {
+        if (empty)
+            data.write("storyConfig.xml", "<stories/>");
+        Player& player = start("LevelLayer", 9);
+        player.tap({122, 650});
+        player.back();
+        ASSERT_TRUE(player.waitForScene("RoomLayer"));
+        player.drag({400, 500}, {100, 500});
+        player.drag({100, 500}, {400, 500});
+        player.tapOn("Back.png");
+        EXPECT_TRUE(player.waitForScene("StartLayer"));
+    }
+}
+
+TEST_F(MenuTest, TheStoreSellsUntilTheCoinsRunOutAndTheBackKeyRefreshesItsOwner) {
+    Player& player = start("RoomLayer");
+    player.tapOn("Shop.png");
+    player.wait(1);
+    for (const char* price : {"60.png", "120.png", "10.png", "40.png", "120.png"})
+        player.tapOn(price);
+    EXPECT_EQ(std::tuple(g_iProp_WSheet, g_iProp_YSheet, g_iProp_Ice, g_iProp_Sprite),
+              std::tuple(1, 1, 1, 1));
+    EXPECT_EQ(shownCoins(), "70");
+
+    player.back();
+    player.tapOn("10.png");
+    EXPECT_TRUE(player.sees("NoCoin.png"));
+    EXPECT_EQ(g_iCoin, 70);
+    player.tapOn("No.png");
+    player.back();
+    EXPECT_FALSE(player.sees("Store_BackGround.png"));
+    EXPECT_EQ(shownCoins(), "70");
+    player.wait(2);
+    EXPECT_EQ(player.sceneName(), "RoomLayer");
+    EXPECT_THAT(files::missingAssets(), IsEmpty());
+}
+
+TEST_F(MenuTest, OnAWideSurfaceTheStoreClipsItsRowsAndTheirButtons) {
+    setPrices({"10", "10", "10", "10", "10", "10", "10", "10"});
+    options.size = Size(800, 480);
+    Player& player = start("LevelLayer");
+    player.tapOn("Shop.png");
+    player.wait(1);
+    ASSERT_EQ(player.all("10.png").size(), 4u) << "none for the gift, none past the fifth row";
+
+    Image before = *player.picture();
+    player.drag({130, 400}, {130, 600});
+    player.wait(1);
+    Image after = *player.picture();
+    const auto changedAt = [&](Vec2 point) {
+        const int x = 265 + static_cast<int>(point.x / 2), y = 480 - static_cast<int>(point.y / 2);
+        return !std::equal(before.at(x, y), before.at(x, y) + 3, after.at(x, y));
+    };
+    const Vec2 clipped = player.all("10.png")[0].box.center();
+    const Vec2 shown = player.all("10.png")[3].box.center();
+    EXPECT_FALSE(changedAt(clipped));
+    EXPECT_TRUE(changedAt(shown));
+
+    player.tap(clipped);
+    EXPECT_EQ(g_iCoin, 300);
+    player.tap(shown);
+    EXPECT_EQ(g_iProp_Sprite, 1);
+}

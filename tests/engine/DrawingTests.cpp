@@ -1,0 +1,213 @@
+#include "OffscreenSurface.h"
+#include "Stage.h"
+#include "render/Renderer.h"
+
+namespace {
+
+constexpr Color kRed{255, 0, 0};
+constexpr Color kGreen{0, 255, 0};
+constexpr Color kBlue{0, 0, 255};
+
+class Window : public Node {
+public:
+    explicit Window(Rect window) : m_window(window) {}
+    std::optional<Rect> clipWindow() const override { return m_window; }
+
+private:
+    Rect m_window;
+};
+
+/// Its sheet is 40 x 40: red at the top left, green at the top right, blue below.
+class DrawingTest : public Stage {
+protected:
+    DrawingTest() {
+        Image image{40, 40, true, std::vector<std::uint8_t>(40 * 40 * 4, 255)};
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                const Color color = y >= 20 ? kBlue : x < 20 ? kRed : kGreen;
+                std::ranges::copy(std::array{color.r, color.g, color.b}, image.at(x, y));
+            }
+        }
+        image.save(package / "page.png");
+        package.write("sheet.plist", R"(<plist><dict><key>pages</key><array><string>page.png</string></array>
+            <key>frames</key><dict>
+            <key>whole 100%s.png</key><string>0 0 0 40 40 0 0 40 40 1</string>
+            <key>trimmed.png</key><string>0 0 0 20 20 60 10 100 50 0</string>
+            <key>outside.png</key><string>0 30 30 20 20 0 0 20 20 0</string></dict></dict></plist>)");
+        FrameCache::shared().addSheet("sheet.plist");
+    }
+
+    static Sprite* whole() { return Sprite::fromFrame("whole 100%s.png"); }
+
+    void draw() {
+        ASSERT_TRUE(useOffscreenSurface(director.viewport().surface));
+        Renderer& renderer = director.draw();
+        drawCalls = renderer.drawCalls();
+        picture = renderer.readSurface();
+    }
+
+    /// The pixel that lies so far from the surface's bottom left.
+    Color at(int x, int y) {
+        const std::uint8_t* pixel = picture.at(x, picture.height - 1 - y);
+        return {pixel[0], pixel[1], pixel[2]};
+    }
+
+    Image picture;
+    int drawCalls = 0;
+};
+
+} // namespace
+
+TEST_F(DrawingTest, SpritesTurnClockwiseFlipAndKeepTheirTrimmedMargin) {
+    scene->addChildAt(whole(), {100, 100})->setRotation(90);
+    Sprite* flipped = scene->addChildAt(whole(), {200, 100});
+    flipped->setFlipX(true);
+    flipped->addChildAt(Sprite::plain({4, 4}, kWhite, 255), {5, 5});
+    Sprite* trimmed = scene->addChildAt(Sprite::fromFrame("trimmed.png"), {300, 100});
+    Sprite* cropped = scene->addChildAt(Sprite::fromFrame("trimmed.png"), {400, 100});
+    cropped->setTextureRect({0, 0, 70, 50});
+    draw();
+
+    EXPECT_EQ(at(110, 110), kRed);
+    EXPECT_EQ(at(110, 90), kGreen);
+    EXPECT_EQ(at(190, 110), kGreen);
+    EXPECT_EQ(at(185, 85), kWhite) << "children are not mirrored";
+    EXPECT_EQ(trimmed->size(), Size(100, 50));
+    EXPECT_EQ(at(320, 105), kRed);
+    EXPECT_EQ(at(305, 105), kBlack);
+    EXPECT_EQ(at(430, 105), kRed);
+    EXPECT_EQ(at(440, 105), kBlack);
+}
+
+TEST_F(DrawingTest, OrderOpacityAndAdditiveLight) {
+    Sprite* parent = scene->addChildAt(Sprite::plain({100, 100}, kRed, 255), {100, 100});
+    parent->addChildAt(Sprite::plain({200, 20}, kGreen, 255), {50, 50}, -1);
+    parent->addChildAt(Sprite::plain({20, 20}, kBlue, 255), {10, 10})->setAdditive(true);
+    parent->addChildAt(Sprite::plain({20, 20}, kBlack, 51), {90, 90});
+    draw();
+    EXPECT_EQ(at(100, 100), kRed);
+    EXPECT_EQ(at(190, 100), kGreen);
+    EXPECT_EQ(at(60, 60), (Color{255, 0, 255}));
+    EXPECT_EQ(at(140, 140), (Color{204, 0, 0}));
+}
+
+TEST_F(DrawingTest, OneTextureIsOneCallAndWhatCannotShowCostsNothing) {
+    for (int index = 0; index < 300; ++index) {
+        scene->addChildAt(whole(), {index, index});
+        scene->addChildAt(Sprite::plain({10, 10}, kRed, index % 2 * 255), {index % 2 * 1000, 10});
+    }
+    draw();
+    EXPECT_EQ(drawCalls, 1);
+}
+
+TEST_F(DrawingTest, BarsStayBlackAndNestedClipsRestoreTheOuterOne) {
+    director.setSurfaceSize({470, 480});
+    scene->addChild(Sprite::plain({5000, 5000}, kBlue, 255));
+    Node* outer = scene->addChild(make<Window>(Rect(100, 100, 200, 200)));
+    outer->addChild(ColorLayer::create(kRed, 255));
+    outer->addChild(make<Window>(Rect(200, 200, 400, 400)))->addChild(ColorLayer::create(kGreen, 255));
+    outer->addChild(ColorLayer::create(kWhite, 255, Size(540, 120)));
+    draw();
+
+    EXPECT_EQ(at(99, 240), kBlack);
+    EXPECT_EQ(at(100, 240), kBlue);
+    EXPECT_EQ(at(370, 240), kBlack);
+    EXPECT_EQ(at(175, 75), kRed);
+    EXPECT_EQ(at(249, 149), kGreen);
+    EXPECT_EQ(at(250, 149), kBlue);
+    EXPECT_EQ(at(175, 55), kWhite);
+    EXPECT_EQ(at(149, 55), kBlue);
+    EXPECT_EQ(director.viewport().fromTouch({110, 20}), Vec2(20, 920));
+}
+
+TEST_F(DrawingTest, ProgressTimersShowTheirShare) {
+    scene->addChildAt(ProgressTimer::bar(whole(), {1, 0}), {100, 100})->setPercentage(25);
+    scene->addChildAt(ProgressTimer::radial(whole()), {200, 100})->setPercentage(37.5f);
+    auto* reversed =
+        scene->addChildAt(ProgressTimer::radial(whole(), ProgressTimer::Sweep::CounterClockwise), {300, 100});
+    reversed->run(progressTo(0.1f, 25));
+    run(6);
+    draw();
+    EXPECT_EQ(at(112, 110), kGreen);
+    EXPECT_EQ(at(108, 110), kBlack);
+    EXPECT_EQ(at(218, 118), kGreen);
+    EXPECT_EQ(at(215, 95), kBlue);
+    EXPECT_EQ(at(205, 85), kBlack);
+    EXPECT_EQ(at(290, 110), kRed);
+    EXPECT_EQ(at(310, 110), kBlack);
+}
+
+TEST_F(DrawingTest, TransitionsShowBothScenesInTheirPlaces) {
+    const std::tuple<Transition, Color, Color> halfway[] = {
+        {Transition::fade(1), kBlack, kBlack},
+        {Transition::slideFromLeft(1), kGreen, kRed},
+        {Transition::slideFromRight(1), kRed, kGreen},
+        {Transition::tilesToTopRight(1), kGreen, kRed},
+    };
+    for (const auto& [transition, bottomLeft, topRight] : halfway) {
+        director.replaceScene(Scene::holding(ColorLayer::create(kRed, 255)));
+        run();
+        director.replaceScene(Scene::holding(ColorLayer::create(kGreen, 255)), transition);
+        run(31);
+        draw();
+        EXPECT_EQ(at(30, 30), bottomLeft);
+        EXPECT_EQ(at(510, 930), topRight);
+    }
+}
+
+TEST_F(DrawingTest, LabelsWrapInTheirBoxAndUseTheirGlyphs) {
+    const auto hasInk = [&](Rect area) {
+        for (int y = area.y; y < area.top(); ++y)
+            for (int x = area.x; x < area.right(); ++x)
+                if (at(x, y).r > 200)
+                    return true;
+        return false;
+    };
+    scene->addChildAt(TextLabel::create("小心路上的油桶\xFF", "Arial", 30, {100, 300}, Align::Left),
+                      {100, 800});
+    package.write("font.fnt", "common lineHeight=20\npage file=\"page.png\"\n"
+                              "char id=49 x=20 y=0 width=20 height=20 xoffset=0 yoffset=0 xadvance=30\n");
+    Node* bitmap = scene->addChildAt(BitmapLabel::create("1?1", "font.fnt"), {100, 100});
+    scene->addChildAt(AtlasLabel::create("CA", "page.png", {20, 20}, 'A'), {300, 100});
+    draw();
+
+    EXPECT_TRUE(hasInk({50, 920, 100, 30}));
+    EXPECT_TRUE(hasInk({50, 850, 30, 25})) << "the third line";
+    EXPECT_FALSE(hasInk({150, 650, 390, 310}));
+    EXPECT_FALSE(hasInk({50, 650, 100, 180}));
+    EXPECT_EQ(bitmap->size(), Size(60, 20));
+    EXPECT_EQ(at(110, 100), kGreen);
+    EXPECT_EQ(at(290, 100), kBlue);
+    EXPECT_EQ(at(310, 100), kRed);
+    EXPECT_THAT(files::missingAssets(), ElementsAre("font.fnt U+003F"));
+}
+
+TEST_F(DrawingTest, ParticlesStayBehindAMovingEmitterWhichRemovesItself) {
+    package.write("puff.plist", R"(<plist><dict><key>texture</key><string>page.png</string>
+        <key>maxParticles</key><integer>3</integer><key>emissionRate</key><integer>600</integer>
+        <key>duration</key><real>0.05</real><key>life</key><real>0.5</real><key>startSize</key><real>40</real>
+        <key>startColor</key><string>1 1 1 1</string><key>endColor</key><string>1 1 1 1</string></dict></plist>)");
+    auto* puff = scene->addChildAt(ParticleSystem::fromFile("puff.plist"), {100, 100});
+    puff->removeWhenFinished();
+    run(5);
+    puff->setPosition({400, 400});
+    draw();
+    EXPECT_EQ(puff->particleCount(), 3u);
+    EXPECT_EQ(at(100, 90), kBlue);
+    run(30);
+    EXPECT_THAT(scene->children(), IsEmpty());
+}
+
+TEST_F(DrawingTest, WhatIsMissingIsRecordedAndShowsNothing) {
+    package.write("broken.png", package.read("page.png").substr(0, 70));
+    scene->addChildAt(Sprite::fromFrame("outside.png"), {100, 100})
+        ->run(animate(AnimationCache::shared().get("dance")));
+    scene->addChildAt(Sprite::fromFile("broken.png"), {100, 100});
+    scene->addChild(ParticleSystem::fromFile("sheet.png"));
+    audio::playEffect("bang.ogg");
+    run(2);
+    draw();
+    EXPECT_EQ(at(100, 100), kBlack);
+    EXPECT_THAT(files::missingAssets(),
+                testing::IsSupersetOf({"outside.png", "dance", "sheet.png", "bang.ogg"}));
+}

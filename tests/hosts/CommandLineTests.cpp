@@ -1,0 +1,75 @@
+#include "Processes.h"
+#include "TempDirectory.h"
+
+#include <gmock/gmock.h>
+
+using testing::HasSubstr;
+
+TEST(CommandLine, WhatIsWrongGetsOneLineAndAFailingExit) {
+    const TempDirectory data;
+    data.write("file", "");
+    const std::pair<std::string, std::string> cases[] = {
+        {"--fly", "--fly"},
+        {"--game chess", "chess"},
+        {"--scene Nowhere", "no screen Nowhere"},
+        {"--game race --scene RoomLayer", "no screen RoomLayer"},
+        {"--story 1 --level 21", "--level"},
+        {"--size 540", "540x960"},
+        {"--resources " + data / "none", "no resources"},
+        {"--data-dir " + data / "file/below", "cannot write"},
+    };
+    for (const char* program : {"playtest", "fenwisp"}) {
+        for (const auto& [options, complaint] : cases) {
+            const auto result =
+                runProcess("XDG_DATA_HOME=" + data.path() + " " + builtFile(program) + " " + options);
+            EXPECT_NE(result.exitCode, 0) << options;
+            EXPECT_THAT(result.errors, HasSubstr(complaint));
+            EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
+        }
+    }
+}
+
+TEST(CommandLine, TheGameSaysSoWhenThereIsNoDisplay) {
+    const TempDirectory data;
+    const auto result = runProcess("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 " +
+                                   builtFile("fenwisp") + " --data-dir " + data.path());
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_THAT(result.errors, HasSubstr("no display"));
+}
+
+TEST(Playtest, AnswersEveryLineAndSurvivesNonsense) {
+    const TempDirectory data;
+    const auto result = runProcess("cd / && " + builtFile("playtest") + " --data-dir " + data.path(),
+                                   "run 100\nrun\ntap 1\nrun -1\n\xFF\nback now\nshot /nowhere/a.png\nshot " +
+                                       data / "a b.png" + "\ndump\n");
+    std::istringstream lines(result.output);
+    std::string verdicts;
+    nlohmann::json last;
+    for (std::string line; std::getline(lines, line);)
+        verdicts += (last = nlohmann::json::parse(line)).contains("error") ? '-' : '+';
+
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(verdicts, "+------++");
+    EXPECT_TRUE(data.has("a b.png"));
+    EXPECT_EQ(last["scene"], "LogoLayer");
+    EXPECT_EQ(last["frame"], 100);
+    EXPECT_EQ(last["nodes"][0]["picture"], "logo_0010.png");
+    EXPECT_EQ(last["nodes"][0]["y"], 580);
+}
+
+TEST(Playtest, TheSeedAloneDecidesARunAndDrawingChangesNothing) {
+    for (const std::string screen : {"GameLayer --story 2 --level 15", "MainScene"}) {
+        const auto play = [&](int seed, bool draws) {
+            const TempDirectory data;
+            std::string commands;
+            for (int shot = 0; shot < 8; ++shot)
+                commands += "run 120\ntap 300 700\n" + (draws ? "shot " + data / "a.png" + "\n" : "");
+            return playInNewProcess("--scene " + screen + " --data-dir " + data.path() + " --seed " +
+                                        std::to_string(seed),
+                                    commands + "dump");
+        };
+        const auto first = play(5, false);
+        EXPECT_EQ(first, play(5, true)) << screen;
+        EXPECT_NE(first, play(6, false)) << screen;
+    }
+}
