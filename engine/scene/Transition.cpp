@@ -11,6 +11,11 @@ namespace {
 constexpr int kTileColumns = 9;
 constexpr int kTileRows = 16;
 
+/// The opacity of the black that a fade passes through.
+int darkness(float progress) {
+    return static_cast<int>(std::lround(kOpaque * (1 - std::abs(2 * progress - 1))));
+}
+
 /// Draws `scene` moved aside by `x`, and only within its own screen.
 void drawShifted(Renderer& renderer, Scene& scene, Size design, float x) {
     // Moved for real, so that its clip windows move along.
@@ -61,8 +66,7 @@ void Transition::draw(Renderer& renderer, Scene& leaving, Scene& arriving, Size 
     case Kind::Fade:
         (progress < 0.5f ? leaving : arriving).visit(renderer, {});
         renderer.setTransform({});
-        renderer.fillRect({{}, design},
-                          {kBlack, static_cast<int>(kOpaque * (1 - std::abs(2 * progress - 1)))});
+        renderer.fillRect({{}, design}, {kBlack, darkness(progress)});
         break;
 
     case Kind::SlideFromLeft:
