@@ -57,7 +57,7 @@ def _wallet():
         frames[f"{name}_shadow.png"] = shifted(treasure(48).pad(4).shadow(0, 3, 1.5), 0, 5)
         frames[f"{name}_small.png"] = shifted(treasure(26), 0, 6)
         shine = numbered(name + "sao_{:02}.png",
-                         [*(shifted(glint, 0, 5) for glint in glints(treasure(48), 6, 16)), drawing(2, 2)])
+                         [*(shifted(glint, 0, 5) for glint in glints(treasure(48), 6, 22)), drawing(2, 2)])
         twinkle = numbered(sparkles + "_{:02}.png", [
             *(sparkle(24, WHITE).zoom(math.sin(math.pi * phase)).rotate(90 * phase) for phase in phases(6)),
             drawing(2, 2)])

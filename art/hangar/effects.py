@@ -9,11 +9,11 @@ def burst(size, count=7):
     middle = size / 2
     for phase in phases(count):
         reach = middle * 0.84 * phase ** 0.55
-        ring = circle(middle, middle, reach * 0.9, stroke=YELLOW.light, stroke_width=size * 0.09 * (1 - phase),
+        ring = circle(middle, middle, reach * 0.9, stroke=GOLD.base, stroke_width=size * 0.09 * (1 - phase),
                       opacity=1.1 - phase)
         picture = drawing(size, size, ring).place(halo(reach * 2.2, WHITE).fade((1 - phase) ** 2))
         for index in range(10):
-            spark = sparkle(size * 0.26 * (1.15 - phase) * (1 - index % 2 * 0.35))
+            spark = sparkle(size * 0.26 * (1.15 - phase) * (1 - index % 2 * 0.35), GOLD.base)
             picture = picture.place(spark, *polar(middle, middle, reach * (1 - index % 2 * 0.2), index * 36 + 10))
         yield picture
     yield drawing(2, 2)

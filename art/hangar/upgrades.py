@@ -20,7 +20,7 @@ _FITTINGS = [
 
 def _part(name, number):
     hue, lacking = _FITTINGS[number]
-    return load(Path(__file__).parent / f"{name}.svg", hue=hue, hide=lacking.split()).move(0, -6)
+    return load(Path(__file__).parent / f"{name}.svg", hue=hue, hide=lacking.split()).zoom(0.94).move(0, -6).pad(0, 4)
 
 
 def _equipment():

@@ -16,8 +16,8 @@ def _countdown():
         face = drawing(190, 190, circle(95, 95, 70, ball(DECK))).place(lifebuoy(184, 0.16, hue))
         yield f"daojishi-{number}.png", shifted(face.place(speed_text(str(number), 94, GOLD), 93), 0, 66)
     flag = chequered_flag(150).rotate(18)
-    start = drawing(440, 190).place(flag, 356, 86).place(flag.flip_x(), 84, 86)
-    yield "daojishi-go.png", shifted(start.place(speed_text("GO!", 112, GREEN, rim=WHITE), y=108), 0, 66)
+    start = drawing(460, 200).place(flag, 366, 96).place(flag.flip_x(), 94, 96)
+    yield "daojishi-go.png", shifted(start.place(speed_text("GO!", 112, GREEN, rim=WHITE), y=116), 0, 66)
 
 
 def _hazard_sign(size, hue=YELLOW):

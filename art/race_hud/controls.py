@@ -53,7 +53,7 @@ def bake(out):
         "wuqi_hui.png": fire_button(),
         "pause_button01.png": round_button(64, ACCENT, "pause"),
         "pause_button02.png": round_button(64, ACCENT, "pause", pressed=True),
-        "meinv (13).png": guide(220),
-        "meinv (15).png": guide(160, "wink", "point"),
+        "meinv (13).png": guide(160),
+        "meinv (15).png": guide(120, "wink", "point"),
     }
     return frames | taps, [Animation("shou", 0.09, list(taps))]

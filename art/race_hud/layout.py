@@ -27,10 +27,10 @@ def phases(count):
     return [(step + 0.5) / count for step in range(count)]
 
 
-def glints(picture, count, breadth=30):
+def glints(picture, count, breadth=40):
     """Frames of a streak of light that crosses a picture, to be laid over it."""
     lean = picture.height * 0.4
-    light = linear((WHITE, 0), (0.35, WHITE, 0.85), (0.65, WHITE, 0.85), (WHITE, 0), end=(1, 0))
+    light = linear((WHITE, 0), (WHITE, 0.95), (WHITE, 0), end=(breadth, 0), absolute=True)
     streak = drawing(breadth, picture.height, path(f"M0 0h{breadth}V{picture.height:g}H0Z", light,
                                                    transform=f"translate({lean / 2:g} 0) skewX(-22)"))
     return [drawing(picture.width, picture.height).place(streak, picture.width * phase).mask(picture)
