@@ -15,7 +15,8 @@ def _header():
                for x, wide in ((40, 46), (98, 14), (470, 14), (496, 46), (570, 22))]
     hull = drawing(540, 190, rect(0, 150, 540, 26, linear((SHADOW, 0.45), (SHADOW, 0))),
                    rect(0, 0, 540, 142, linear(HULL.base, HULL.shade, DECK.base)), *stripes,
-                   rect(0, 137, 540, 26, DECK.outline), rect(0, 139, 540, 6, linear(ACCENT.light, ACCENT.base)))
+                   rect(0, 137, 540, 26, DECK.outline),
+                   rect(0, 139, 540, 6, linear(ACCENT.light, ACCENT.base)))
     return hull.place(chequers(78, 2, 7), y=153).place(rays(420, SKY.light, 16).fade(0.4).clip(
         rect(0, 0, 420, 305, WHITE)), y=42)
 
@@ -27,11 +28,12 @@ def planks(width, height, count, upright=False):
     chance, breadth, parts = random.Random(count), height / count, []
     for top in (index * breadth for index in range(count)):
         tone = mix(WOOD.base, WOOD.light, chance.uniform(0.15, 0.6))
-        parts.append(rect(-4, top + 1, width + 8, breadth - 2, linear(mix(tone, WOOD.light), tone, WOOD.base), 3))
+        face = linear(mix(tone, WOOD.light), tone, WOOD.base)
+        parts.append(rect(-4, top + 1, width + 8, breadth - 2, face, 3))
         for _ in range(round(width / 34)):
             start = f"M{chance.uniform(-20, width):.0f} {top + chance.uniform(0.2, 0.85) * breadth:.0f}"
-            parts.append(line(f"{start}q20 {chance.randint(-3, 3)} {chance.randint(30, 70)} 0", WOOD.shade, 1.3,
-                              opacity=0.3))
+            grain = f"{start}q20 {chance.randint(-3, 3)} {chance.randint(30, 70)} 0"
+            parts.append(line(grain, WOOD.shade, 1.3, opacity=0.3))
     return drawing(width, height, rect(0, 0, width, height, WOOD.shade), *parts).clip()
 
 
@@ -53,7 +55,8 @@ def _wallet():
     """The icons ride high in their frames, level with the counters beside them."""
     frames = {"jinbi_kuang.png": plate(240, 44, opacity=1)}
     animations = []
-    for name, sparkles, treasure, pause in (("jinbi", "jinbixing", coin, 14), ("zuanshi", "zuashishan", gem, 17)):
+    for name, sparkles, treasure, pause in (("jinbi", "jinbixing", coin, 14),
+                                            ("zuanshi", "zuashishan", gem, 17)):
         frames[f"{name}_shadow.png"] = shifted(treasure(48).pad(4).shadow(0, 3, 1.5), 0, 5)
         frames[f"{name}_small.png"] = shifted(treasure(26), 0, 6)
         shine = numbered(name + "sao_{:02}.png",

@@ -14,6 +14,7 @@ def burst(size, count=7):
         picture = drawing(size, size, ring).place(halo(reach * 2.2, WHITE).fade((1 - phase) ** 2))
         for index in range(10):
             spark = sparkle(size * 0.26 * (1.15 - phase) * (1 - index % 2 * 0.35), GOLD.base)
-            picture = picture.place(spark, *polar(middle, middle, reach * (1 - index % 2 * 0.2), index * 36 + 10))
+            spot = polar(middle, middle, reach * (1 - index % 2 * 0.2), index * 36 + 10)
+            picture = picture.place(spark, *spot)
         yield picture
     yield drawing(2, 2)

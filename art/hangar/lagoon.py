@@ -56,7 +56,8 @@ def water():
     chance = random.Random(8)
 
     def scattered(count, draw):
-        spots = [(chance.uniform(0, WIDTH), chance.uniform(0, HEIGHT), chance.uniform(0.6, 1)) for _ in range(count)]
+        spots = [(chance.uniform(0, WIDTH), chance.uniform(0, HEIGHT), chance.uniform(0.6, 1))
+                 for _ in range(count)]
         return "".join(draw(x, y + shift, size) for x, y, size in spots for shift in (-HEIGHT, 0, HEIGHT))
 
     def patch(colour):
@@ -72,6 +73,6 @@ def water():
 
 
 def ripple():
-    rings = radial((0.42, WHITE, 0), (0.52, WHITE, 0.35), (0.55, WHITE, 0), (0.62, WHITE, 0), (0.74, WHITE, 0.55),
-                   (0.77, WHITE, 0), (0.82, WHITE, 0), (0.96, WHITE, 0.8), (1, WHITE, 0))
+    rings = radial((0.42, WHITE, 0), (0.52, WHITE, 0.35), (0.55, WHITE, 0), (0.62, WHITE, 0),
+                   (0.74, WHITE, 0.55), (0.77, WHITE, 0), (0.82, WHITE, 0), (0.96, WHITE, 0.8), (1, WHITE, 0))
     return drawing(280, 280, circle(140, 140, 140, rings))

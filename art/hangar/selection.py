@@ -3,11 +3,12 @@
 from kit import *
 from race.boats import PLAYER_BOATS, boat
 from race_hud.layout import around, glints, numbered, resting, shifted
-from race_hud.style import (ACCENT, DECK, HULL, PALE, board, button_pair, caption, guide, lifebuoy, race_button,
-                            title_sign)
+from race_hud.style import (ACCENT, DECK, HULL, PALE, board, button_pair, caption, guide, lifebuoy,
+                            race_button, title_sign)
 
 STATISTICS = ("ATK", "HP", "DEF", "SPD")
-_CLASSES = [("ROOKIE", GREEN), ("SPORT", TEAL), ("PRO", BLUE), ("ELITE", PURPLE), ("MASTER", RED), ("LEGEND", ACCENT)]
+_CLASSES = [("ROOKIE", GREEN), ("SPORT", TEAL), ("PRO", BLUE), ("ELITE", PURPLE),
+            ("MASTER", RED), ("LEGEND", ACCENT)]
 
 _PANEL = (468, 204)
 _PANEL_CENTRE = (242, -4)
@@ -63,10 +64,10 @@ def _chain(links):
 def _for_sale():
     """The lock's box is also the area in which a tap chooses the boat."""
     frames = {"locked.png": around(245, 0, (plate(128, 36, opacity=1), 250, -55)).canvas(*_PANEL),
-              "lianzi.png": shifted(_chain(2), -27, 66)}
+              "lianzi.png": shifted(_chain(2), -14, 66)}
     for number in (1, 2):
         lock = round_button(80, GOLD, pressed=number == 2).place(icon("lock", 36, on=GOLD), y=27)
-        frames[f"suolian0{number}.png"] = shifted(lock.place(caption("BUY", 17, GOLD), y=55), -27, 10)
+        frames[f"suolian0{number}.png"] = shifted(lock.place(caption("BUY", 17, GOLD), y=55), -14, 8)
     return frames
 
 
@@ -91,7 +92,8 @@ def _notice():
     """It follows a purchase whether or not the wallet sufficed, so it has to suit both."""
     words = column(caption("BOAT DEALER", 21),
                    body_text("Got the price? She's yours!\nShort? Race for more.", 15, PALE), gap=2)
-    return around(270, 480, (board(450, 210, ACCENT), 270, 502), (guide(186, "wink"), 138, 518), (words, 346, 538))
+    return around(270, 480, (board(450, 210, ACCENT), 270, 502), (guide(186, "wink"), 138, 518),
+                  (words, 346, 538))
 
 
 def bake(out):

@@ -4,7 +4,7 @@ import math
 
 from kit import *
 from race_hud.items import ITEMS, MYSTERY
-from race_hud.layout import around, numbered, phases
+from race_hud.layout import around, numbered, phases, shifted
 from race_hud.style import DECK, caption, title_sign
 
 from .chrome import planks
@@ -71,11 +71,13 @@ def bake(out):
     frames = foam | flash | reveal | {f"{item.card}_daoju.png": _card(item) for item in (MYSTERY, *ITEMS)} | {
         "shop_top.png": title_sign("SHOP"),
         "board_buy.png": _raft(),
-        "suiji_borad.png": around(214, 42, (_paper(YELLOW._replace(light=WHITE, base=YELLOW.light)), 217, 42)),
+        "suiji_borad.png": around(214, 42, (_paper(CREAM._replace(base=YELLOW.light)), 217, 42)),
         "daoju_small_board.png": _strip(),
     }
+    # The game places this card higher than the rest.
+    frames["combo+100%_daoju.png"] = shifted(frames["combo+100%_daoju.png"], 0, -4)
     for number in (1, 2):
         buy = button(96, 84, GREEN, radius=22, pressed=number == 2).place(icon("cart", 38, on=GREEN), y=28)
-        frames[f"buy_button0{number}.png"] = around(0, 0, (buy.place(caption("BUY", 18, GREEN), y=56), 4, 0))
+        frames[f"buy_button0{number}.png"] = shifted(buy.place(caption("BUY", 18, GREEN), y=56), 4, 0)
     return frames, [Animation("mubanshan", 0.107, list(foam)), Animation("shandianshan", 0.05, list(flash)),
                     Animation("suijidaoju", 0.06, list(reveal))]

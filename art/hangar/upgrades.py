@@ -20,7 +20,8 @@ _FITTINGS = [
 
 def _part(name, number):
     hue, lacking = _FITTINGS[number]
-    return load(Path(__file__).parent / f"{name}.svg", hue=hue, hide=lacking.split()).zoom(0.94).move(0, -6).pad(0, 4)
+    part = load(Path(__file__).parent / f"{name}.svg", hue=hue, hide=lacking.split())
+    return part.zoom(0.94).move(0, -6).pad(0, 4)
 
 
 def _equipment():
@@ -60,7 +61,8 @@ def _rows():
 
 
 def _detail():
-    stage = drawing(186, 156, rect(0, 0, 186, 156, ball(SKY))).place(rays(280, WHITE).fade(0.6)).clip(radius=22)
+    stage = drawing(186, 156, rect(0, 0, 186, 156, ball(SKY)))
+    stage = stage.place(rays(280, WHITE).fade(0.6)).clip(radius=22)
     return {
         "xingneng_board.png": around(
             118, 499, (board(234, 602, border=4, radius=26), 118, 437), (stage, 118, 634),

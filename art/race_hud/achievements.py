@@ -7,8 +7,8 @@ from .style import DECK, board, caption, speed_text
 
 NAMES = [
     "Combo King", "In the Groove", "Unstoppable", "Mine Bumper", "Hard Hat", "Pocket Money", "Piggy Bank",
-    "Treasure Hunter", "Rising Star", "River Ace", "Living Legend", "Rival Wrecker", "Boat Buster", "Gold Rush",
-    "Money Boat", "River Tycoon", "Old Salt", "Bombproof", "Last Boat Afloat",
+    "Treasure Hunter", "Rising Star", "River Ace", "Living Legend", "Rival Wrecker", "Boat Buster",
+    "Gold Rush", "Money Boat", "River Tycoon", "Old Salt", "Bombproof", "Last Boat Afloat",
 ]
 
 

@@ -40,7 +40,8 @@ def _boss_warning():
                    *(path(f"M{x} 16l14 -16h18l-14 16Z", DECK.outline) for x in range(-18, 540, 36)))
     glow = linear((RED.outline, 0.9), (RED.shade, 0.85), (RED.outline, 0.9))
     band = drawing(540, 150, rect(0, 8, 540, 134, glow)).place(tape, y=8).place(tape, y=142)
-    return (band.place(speed_text("WARNING", 50, GOLD, 330), y=62).place(caption("BOSS AHEAD", 22, RED), y=111)
+    return (band.place(speed_text("WARNING", 50, GOLD, 330), y=62)
+            .place(caption("BOSS AHEAD", 22, RED), y=111)
             .place(symbol("skull", 84), 54).place(symbol("skull", 84), 486))
 
 
@@ -54,7 +55,8 @@ def bake(out):
         _hazard_sign(68, hue).pad(12).zoom(size).glow(RED.light, 4)
         for size, hue in ((0.85, YELLOW), (1, YELLOW), (1.1, SNOW))))
     strips = {"warning_tishi.png": _lane_strip(1), "warning_tishi_dim.png": _lane_strip(0.55)}
-    combos = {f"combo+{gain}.png": row(caption("COMBO", 18), speed_text(f"+{gain}", 32, hue, rim=WHITE), gap=2)
+    word = caption("COMBO", 18)
+    combos = {f"combo+{gain}.png": row(word, speed_text(f"+{gain}", 32, hue, rim=WHITE), gap=2)
               for gain, hue in ((1, GOLD), (2, SKY), (5, PINK))}
     frames = dict(_countdown()) | signs | strips | combos | {"boss_waring.png": _boss_warning()}
     return frames, [Animation("gantan", 0.1, [*signs, "warning_02.png"]), Animation("gantan1", 0.2, list(strips))]

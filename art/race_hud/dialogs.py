@@ -22,9 +22,10 @@ def _shallows(width, height):
 def _pause():
     """The buttons are placed left of the screen's middle; their padding centres them."""
     frames = {"pause_board.png": around(
-        267, 524, (guide(210, "wink"), 270, 806), (board(380, 584), 270, 426), (_shallows(342, 130), 270, 225),
-        (title_sign("PAUSED", 380, 90), 270, 708))}
-    for name, hue, sign, word in (("continue", GREEN, "play", "RESUME"), ("restart", ACCENT, "retry", "RESTART"),
+        267, 524, (guide(210, "wink"), 270, 806), (board(380, 584), 270, 426),
+        (_shallows(342, 130), 270, 225), (title_sign("PAUSED", 380, 90), 270, 708))}
+    for name, hue, sign, word in (("continue", GREEN, "play", "RESUME"),
+                                  ("restart", ACCENT, "retry", "RESTART"),
                                   ("menu", HULL, "home", "BOATS")):
         frames |= {frame: shifted(picture, 8, 0)
                    for frame, picture in button_pair(name, 290, 92, hue, sign, word).items()}

@@ -12,7 +12,8 @@ _COMBO_RADIUS = 47
 
 
 def _striped_bar(width, height, hue):
-    stripes = [path(f"M{x} {height}l8 {-height}h7l-8 {height}Z", WHITE, opacity=0.16) for x in range(0, width, 18)]
+    stripes = [path(f"M{x} {height}l8 {-height}h7l-8 {height}Z", WHITE, opacity=0.16)
+               for x in range(0, width, 18)]
     return bar(width, height, hue).place(drawing(width, height, *stripes).clip(radius=height / 2))
 
 
@@ -50,7 +51,8 @@ def _blaze(size, inner, phase, hue):
         data = ""
         for tongue in range(tongues):
             angle = (tongue + phase + turn) * 360 / tongues
-            length = inner + reach * (0.8 + 0.2 * math.sin(tongue * math.pi * 2 / 3 + phase * math.pi * 8 / 3))
+            flicker = math.sin((tongue + 4 * phase) * math.pi * 2 / 3)
+            length = inner + reach * (0.8 + 0.2 * flicker)
             points = [polar(middle, middle, *point) for point in (
                 (inner - 3, angle - 22), (inner + reach * 0.5, angle - 14), (length, angle + 6),
                 (inner + reach * 0.3, angle + 6), (inner - 3, angle + 22))]
@@ -64,15 +66,16 @@ def _blaze(size, inner, phase, hue):
 
 
 def _combo(out):
-    ticks = "".join("M{:.1f} {:.1f}L{:.1f} {:.1f}".format(*polar(58, 58, 42, angle), *polar(58, 58, 52, angle))
+    ticks = "".join(polygon_data(polar(58, 58, radius, angle) for radius in (42, 52))
                     for angle in range(0, 360, 18))
     fire = linear(YELLOW.light, YELLOW.base, ACCENT.base, RED.base, end=(1, 0.4))
     out.picture("combo.png", drawing(116, 116, circle(58, 58, _COMBO_RADIUS, stroke=fire, stroke_width=10),
                                      line(ticks, DECK.outline, 1.6)))
     dial = drawing(116, 116, circle(58, 58, 57.5, DECK.outline),
                    circle(58, 58, 54.5, stroke=linear(WHITE, SKY.base), stroke_width=3),
-                   circle(58, 58, _COMBO_RADIUS, stroke=DECK.base, stroke_width=10), line(ticks, DECK.outline, 1.6),
-                   circle(58, 58, 40, ball(BLUE)), ellipse(58, 38, 29, 17, linear((WHITE, 0.4), (WHITE, 0))))
+                   circle(58, 58, _COMBO_RADIUS, stroke=DECK.base, stroke_width=10),
+                   line(ticks, DECK.outline, 1.6), circle(58, 58, 40, ball(BLUE)),
+                   ellipse(58, 38, 29, 17, linear((WHITE, 0.4), (WHITE, 0))))
     return {"combo_board.png": dial.place(caption("COMBO", 13, BLUE), y=75)}
 
 
@@ -81,7 +84,8 @@ def _energy(out):
     heat = linear(RED.base, ACCENT.base, YELLOW.base, end=(1, 0))
     cells = "".join(f"M{x} 2l-4 14" for x in range(14, 84, 12))
     out.picture("wuqi_powerline_R.png", drawing(
-        88, 18, rect(0, 2, 86, 14, heat, 7), rect(4, 4, 77, 4, WHITE, 2, opacity=0.5), line(cells, DECK.outline, 1.6)))
+        88, 18, rect(0, 2, 86, 14, heat, 7), rect(4, 4, 77, 4, WHITE, 2, opacity=0.5),
+        line(cells, DECK.outline, 1.6)))
     out.picture("wuqitiao_R.png", around(358, 59, (plate(108, 26), 352, 55)))
 
 

@@ -42,7 +42,8 @@ ITEMS = [
     Item("combo+10", "combo+10", PINK, _CHEVRONS, "+10", "HOT START", "Begin the race with\na combo of 10"),
     Item("low_50%", "low", LIME, symbol("mine", 100), "-50%", "CLEAR WATER",
          "Half the rivals and\nfewer obstacles"),
-    Item("score_10%", "score", BLUE, star(100), "+10%", "STAR BONUS", "Gates and combo items\npay 10% more points"),
+    Item("score_10%", "score", BLUE, star(100), "+10%", "STAR BONUS",
+         "Gates and combo items\npay 10% more points"),
     Item("combo+100%", "combo+100%", RED, _CHEVRONS, "x2", "TWIN COMBO", "Your combo grows\ntwice as fast"),
 ]
 
