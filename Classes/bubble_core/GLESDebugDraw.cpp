@@ -8,28 +8,36 @@ namespace {
 
 constexpr int kCircleSegments = 16;
 constexpr float kSegmentAngle = radians(360) / kCircleSegments;
-constexpr float kLineRadius = 2;
-constexpr float kPointRadius = 7;
 constexpr float kAxisLength = 0.4f;
 
-/// A stroke is built from the outside in. The faint coats smooth its edges.
-struct Coat {
-    float extraRadius;
-    float brightness;
-    float alpha;
-};
+constexpr int kBeadPixels = 24;
+constexpr float kPointDiameter = 20;
+constexpr float kBeadDiameter = 12;
+constexpr float kBeadSpacing = 20;
+constexpr float kThreadWidth = 3.5f;
 
-constexpr Coat kCoats[] = {{2.5f, 0.2f, 0.12f}, {2, 0.2f, 0.18f}, {1.5f, 0.2f, 0.25f},
-                           {0.6f, 1, 0.35f},    {0.1f, 1, 0.6f},  {-0.4f, 1, 1}};
-
-Paint paintOf(const b2Color& color, float brightness, float alpha) {
-    const auto byte = [](float share) { return static_cast<std::uint8_t>(std::lround(share * kOpaque)); };
-    return {{byte(color.r * brightness), byte(color.g * brightness), byte(color.b * brightness)},
-            byte(alpha)};
+std::uint8_t toByte(float share) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(share, 0.0f, 1.0f) * kOpaque));
 }
 
-Vec2 heading(float angle) {
-    return {std::cos(angle), std::sin(angle)};
+Paint paintOf(const b2Color& color, float brightness = 1, float alpha = 1) {
+    return {{toByte(color.r * brightness), toByte(color.g * brightness), toByte(color.b * brightness)},
+            toByte(alpha)};
+}
+
+/// A white disc in a dark, translucent rim, both with smooth edges.
+Image beadImage() {
+    constexpr float kRadius = kBeadPixels / 2.0f;
+    Image image{kBeadPixels, kBeadPixels, false,
+                std::vector<std::uint8_t>(kBeadPixels * kBeadPixels * Image::kChannels)};
+    for (int y = 0; y < kBeadPixels; ++y) {
+        for (int x = 0; x < kBeadPixels; ++x) {
+            const float inset = kRadius - (Vec2(x + 0.5, y + 0.5) - Vec2(kRadius, kRadius)).length();
+            const std::uint8_t light = toByte((inset - 2) / 2);
+            std::ranges::copy(std::array{light, light, light, toByte(inset / 4)}, image.at(x, y));
+        }
+    }
+    return image;
 }
 
 std::array<b2Vec2, kCircleSegments> circle(b2Vec2 center, float radius) {
@@ -39,31 +47,36 @@ std::array<b2Vec2, kCircleSegments> circle(b2Vec2 center, float radius) {
     return corners;
 }
 
-/// The outline of all that lies within `radius` of a line.
-std::vector<Vec2> capsule(Vec2 from, Vec2 to, float radius) {
-    const float toTheRight = std::atan2(to.y - from.y, to.x - from.x) - radians(90);
-    std::vector<Vec2> corners;
-    for (const auto& [end, reach] : {std::pair(to, radius), std::pair(from, -radius)}) {
-        for (int i = 0; i <= kCircleSegments / 2; ++i)
-            corners.push_back(end + heading(toTheRight + kSegmentAngle * static_cast<float>(i)) * reach);
-    }
-    return corners;
-}
-
 } // namespace
 
-void GLESDebugDraw::stroke(Vec2 from, Vec2 to, float radius, const b2Color& color) {
-    for (const Coat& coat : kCoats)
-        m_renderer.fillPolygon(capsule(from, to, radius + coat.extraRadius),
-                               paintOf(color, coat.brightness, coat.alpha));
+GLESDebugDraw::GLESDebugDraw(float ratio) : m_bead(std::make_shared<Texture>(beadImage())), m_ratio(ratio) {}
+
+void GLESDebugDraw::drawBead(Vec2 center, float diameter, const b2Color& color) {
+    m_renderer->drawPicture(m_bead, {{}, m_bead->size()}, Rect::around(center, {diameter, diameter}),
+                            paintOf(color));
 }
 
 void GLESDebugDraw::DrawSegment(const b2Vec2& from, const b2Vec2& to, const b2Color& color) {
-    stroke(scaled(from), scaled(to), kLineRadius, color);
+    const Vec2 start = scaled(from);
+    const Vec2 end = scaled(to);
+    const float length = (end - start).length();
+    if (length == 0)
+        return;
+
+    // The thread is the bead's middle column drawn out, which gives it smooth edges.
+    const Vec2 along = (end - start) / length;
+    const Vec2 side = Vec2(-along.y, along.x) * (kThreadWidth / 2);
+    const Vec2 top(kBeadPixels / 2, 0);
+    const Vec2 bottom(kBeadPixels / 2, kBeadPixels);
+    m_renderer->drawQuad(
+        m_bead, {{{start - side, top}, {end - side, top}, {end + side, bottom}, {start + side, bottom}}},
+        paintOf(color, 1, 0.5f));
+    for (float way = length; way > 0; way -= kBeadSpacing)
+        drawBead(start + along * way, kBeadDiameter, color);
 }
 
 void GLESDebugDraw::DrawPoint(const b2Vec2& point, float, const b2Color& color) {
-    stroke(scaled(point), scaled(point), kPointRadius, color);
+    drawBead(scaled(point), kPointDiameter, color);
 }
 
 void GLESDebugDraw::DrawPolygon(const b2Vec2* vertices, int32 count, const b2Color& color) {
@@ -75,7 +88,7 @@ void GLESDebugDraw::DrawSolidPolygon(const b2Vec2* vertices, int32 count, const 
     std::vector<Vec2> corners;
     for (const b2Vec2 vertex : std::span(vertices, count))
         corners.push_back(scaled(vertex));
-    m_renderer.fillPolygon(corners, paintOf(color, 0.5f, 0.5f));
+    m_renderer->fillPolygon(corners, paintOf(color, 0.5f, 0.5f));
     DrawPolygon(vertices, count, color);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Geometry.h"
+#include "render/Texture.h"
 
 #include <box2d/box2d.h>
 
@@ -8,12 +8,15 @@ namespace engine {
 class Renderer;
 }
 
-/// Draws shapes that are given in metres. Lines and points have a dark rim, so that they show on any ground.
+/// Draws shapes that are given in metres. A point is a bead and a line a string of smaller ones; their dark
+/// rims let them show on any ground.
 class GLESDebugDraw : public b2Draw {
 public:
-    /// Serves for one pass of drawing. `ratio` is design units per metre.
-    explicit GLESDebugDraw(engine::Renderer& renderer, float ratio = 1)
-        : m_renderer(renderer), m_ratio(ratio) {}
+    /// `ratio` is design units per metre.
+    explicit GLESDebugDraw(float ratio = 1);
+
+    /// Must come before each pass of drawing.
+    void drawOn(engine::Renderer& renderer) { m_renderer = &renderer; }
 
     void DrawPolygon(const b2Vec2* vertices, int32 count, const b2Color& color) override;
     void DrawSolidPolygon(const b2Vec2* vertices, int32 count, const b2Color& color) override;
@@ -30,9 +33,9 @@ public:
 private:
     engine::Vec2 scaled(b2Vec2 point) const { return {point.x * m_ratio, point.y * m_ratio}; }
 
-    /// A line with round ends, which is a disc when they meet.
-    void stroke(engine::Vec2 from, engine::Vec2 to, float radius, const b2Color& color);
+    void drawBead(engine::Vec2 center, float diameter, const b2Color& color);
 
-    engine::Renderer& m_renderer;
+    engine::Renderer* m_renderer = nullptr;
+    engine::TexturePtr m_bead;
     float m_ratio;
 };

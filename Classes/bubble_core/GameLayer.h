@@ -2,6 +2,7 @@
 
 #include "Board.h"
 #include "BubbleContactListener.h"
+#include "GLESDebugDraw.h"
 #include "ParticleManager.h"
 #include "Physics.h"
 #include "scene/Layer.h"
@@ -177,6 +178,7 @@ private:
 
     BubbleContactListener m_contactListener;
     GameContactFilter m_contactFilter;
+    GLESDebugDraw m_debugDraw{kUnitsPerMetre};
     std::unique_ptr<b2World> m_pWorld;
     Grid<b2Body*> m_arrBody;
     b2Body* m_pAnchorBody = nullptr; ///< The first of the ceiling, which tells how far the board has moved.

@@ -33,7 +33,7 @@ void blowAway(BubbleSprite& node, Vec2 away) {
 
 void GameLayer::poisonBallDetect() {
     for (const tagBubble& ball : m_arrAround) {
-        if (ball.flags.size() != 1 || !recordAt(m_vecPoisonBall, ball) || ball.kind() != kPoisonBall)
+        if (ball.flags != std::vector<int>{kPoisonBall} || !recordAt(m_vecPoisonBall, ball))
             continue;
         for (const Cell cell : neighbours(ball)) {
             if (m_arrGrid[cell].flags.size() == 2)

@@ -2,7 +2,6 @@
 
 #include "BubbleSprite.h"
 #include "Engine.h"
-#include "GLESDebugDraw.h"
 
 using namespace engine;
 
@@ -68,11 +67,11 @@ void GameLayer::draw(Renderer& renderer) {
 
     RayCastClosestCallback ray;
     m_pWorld->RayCast(&ray, from, to);
-    GLESDebugDraw pen(renderer, kUnitsPerMetre);
-    pen.DrawSegment(from, ray.hit ? ray.point : to, kAimColor);
+    m_debugDraw.drawOn(renderer);
+    m_debugDraw.DrawSegment(from, ray.hit ? ray.point : to, kAimColor);
     if (ray.hit) {
-        pen.DrawSegment(ray.point, ray.point + 0.5f * ray.normal, kNormalColor);
-        pen.DrawPoint(ray.point, 5, kHitColor);
+        m_debugDraw.DrawSegment(ray.point, ray.point + 0.5f * ray.normal, kNormalColor);
+        m_debugDraw.DrawPoint(ray.point, 5, kHitColor);
     }
 }
 
