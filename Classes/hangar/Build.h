@@ -5,8 +5,6 @@
 
 #include <array>
 
-class TutorialGuide;
-
 /// The hangar's second screen, where the selected boat's weapon, defence, speed and steering are upgraded.
 /// Its left half shows either the list of these four attributes or the details of one.
 class Build : public WalletScreen {
@@ -96,8 +94,6 @@ private:
     engine::MenuItem* upgradeButton = nullptr;
 
     engine::MenuItem* oneKeyButton = nullptr;
-    engine::MenuItem* nextButton = nullptr;
-    TutorialGuide* m_guide = nullptr; ///< Null once the tutorial is over.
 
     static constexpr float kRowPitch = 150;
 };

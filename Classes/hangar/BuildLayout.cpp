@@ -3,7 +3,6 @@
 #include "Engine.h"
 #include "HeroType.h"
 #include "Motions.h"
-#include "TutorialGuide.h"
 
 using namespace engine;
 
@@ -55,15 +54,7 @@ bool Build::init() {
         }
     }
 
-    if (TutorialGuide::isNeeded()) {
-        m_guide = TutorialGuide::addTo(this);
-        nextButton->setEnabled(false);
-        backButton->setEnabled(false);
-        for (MenuItem* button : selectButtons)
-            button->setEnabled(false);
-    } else {
-        setKeysEnabled(true);
-    }
+    awaitPlayer(selectButtons);
     return true;
 }
 
@@ -155,7 +146,7 @@ void Build::addStatistics() {
 }
 
 void Build::addButtons() {
-    nextButton = addNextButton({274, 56}, {this, &Build::callbackPlayer});
+    addNextButton({274, 56}, {this, &Build::callbackPlayer});
 
     upgradeButton = mainMenu->addChildAt(makeUpgradeButton({this, &Build::buyZhuangbei}), {115, 196});
     upgradeButton->setVisible(false);

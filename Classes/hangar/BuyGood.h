@@ -5,8 +5,6 @@
 
 #include <array>
 
-class TutorialGuide;
-
 /// The hangar's last screen: boards afloat on the river sell items for the next race, which starts from here.
 class BuyGood : public WalletScreen {
 public:
@@ -84,7 +82,4 @@ private:
     engine::Sprite* randomNamePicture = nullptr;
     engine::Sprite* randomItemPicture = nullptr;
     engine::Sprite* revealSprite = nullptr;
-
-    engine::MenuItem* nextButton = nullptr;
-    TutorialGuide* m_guide = nullptr; ///< Null once the tutorial is over.
 };

@@ -2,7 +2,6 @@
 
 #include "Engine.h"
 #include "Motions.h"
-#include "TutorialGuide.h"
 
 using namespace engine;
 
@@ -28,19 +27,12 @@ bool BuyGood::init() {
     plusOneSprite = addFile(this, "+1.png", {124, 640});
     plusOneSprite->setOpacity(0);
     addItemStrip();
-    nextButton = addNextButton({kScreenCenter.x, 56}, {this, &BuyGood::callbackPlayer});
+    addNextButton({kScreenCenter.x, 56}, {this, &BuyGood::callbackPlayer});
     schedule(&BuyGood::step);
 
-    if (TutorialGuide::isNeeded()) {
-        m_guide = TutorialGuide::addTo(this);
+    awaitPlayer(buyButtons);
+    if (m_guide)
         run(sequence(delay(kBarSeconds), call(this, &BuyGood::callbackBuy0)));
-        nextButton->setEnabled(false);
-        backButton->setEnabled(false);
-        for (MenuItem* button : buyButtons)
-            button->setEnabled(false);
-    } else {
-        setKeysEnabled(true);
-    }
     return true;
 }
 

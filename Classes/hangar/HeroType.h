@@ -6,7 +6,6 @@
 #include <array>
 
 class Shezhe;
-class TutorialGuide;
 
 /// The hangar's first screen, where boats are compared, bought and selected.
 class HeroType : public WalletScreen {
@@ -73,9 +72,7 @@ private:
     engine::MenuItem* closeButton = nullptr;
     int messageCountdown = 0; ///< Frames until the board goes by itself.
 
-    engine::MenuItem* nextButton = nullptr;
     engine::MenuItem* modifyButton = nullptr;
-    TutorialGuide* m_guide = nullptr; ///< Null once the tutorial is over.
 
     static constexpr int kLightTag = 99;
     static constexpr int kScanTag = 100;

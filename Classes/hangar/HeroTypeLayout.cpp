@@ -3,7 +3,6 @@
 #include "Engine.h"
 #include "Motions.h"
 #include "Shezhe.h"
-#include "TutorialGuide.h"
 
 using namespace engine;
 
@@ -39,16 +38,9 @@ bool HeroType::init() {
     listContent->setScale(0);
     listContent->run(sequence(delay(0.8f), scaleTo(0.3f, 1.0f), call(this, &HeroType::callbackBuy0)));
 
-    if (TutorialGuide::isNeeded()) {
-        m_guide = TutorialGuide::addTo(this);
-        for (MenuItem* button : {nextButton, backButton, modifyButton})
-            button->setEnabled(false);
-        for (MenuItem* button : boatBuyButtons)
-            button->setEnabled(false);
-    } else {
-        m_list->setTouchEnabled(true);
-        setKeysEnabled(true);
-    }
+    awaitPlayer(boatBuyButtons);
+    modifyButton->setEnabled(!m_guide);
+    m_list->setTouchEnabled(!m_guide);
     return true;
 }
 
@@ -120,7 +112,7 @@ void HeroType::addPanel(int boat, float y, Menu* buyMenu) {
 }
 
 void HeroType::addButtons() {
-    nextButton = addNextButton({274, 56}, {this, &HeroType::callbackPlayer});
+    addNextButton({274, 56}, {this, &HeroType::callbackPlayer});
     modifyButton = mainMenu->addChildAt(makeModifyButton(), kModifyPosition);
     slideIn(modifyButton, 0.8f);
 }

@@ -1,23 +1,13 @@
 #include "TutorialGuide.h"
 
 #include "Engine.h"
-#include "GameScene.h"
 #include "MenuScreen.h"
 
 using namespace engine;
 
 namespace {
-constexpr int kGuideZ = 100;
 constexpr int kDimOpacity = 128;
 } // namespace
-
-bool TutorialGuide::isNeeded() {
-    return GameScene::teacheIsOver == 0;
-}
-
-TutorialGuide* TutorialGuide::addTo(Node* screen) {
-    return screen->addChild(make<TutorialGuide>(), kGuideZ);
-}
 
 TutorialGuide::TutorialGuide()
     : tutorialDim(addChild(ColorLayer::create(kBlack, kDimOpacity))), m_menu(addChild(Menu::create())),

@@ -7,12 +7,7 @@
 /// The hangar tutorial's overlay: it dims a screen, offers the one button to press and points at it.
 class TutorialGuide : public engine::Node {
 public:
-    /// True until the player has finished the tutorial race.
-    static bool isNeeded();
-
-    /// A guide above all else on `screen`, which owns it. It shows nothing before its first `advance`.
-    static TutorialGuide* addTo(engine::Node* screen);
-
+    /// Shows nothing before its first `advance`.
     TutorialGuide();
 
     /// Takes the offered button away, lets the dimming grow anew and then calls `nextStep`.

@@ -3,6 +3,7 @@
 #include "Engine.h"
 #include "GameScene.h"
 #include "Motions.h"
+#include "TutorialGuide.h"
 #include "iTools.h"
 
 using namespace engine;
@@ -10,6 +11,7 @@ using namespace engine;
 namespace {
 
 constexpr int kMenuZ = 10;
+constexpr int kGuideZ = 100;
 constexpr int kMenuTag = 39;
 constexpr float kSlideSeconds = 0.8f;
 
@@ -66,15 +68,26 @@ void WalletScreen::refreshWallet() {
     baoshiMoney->setText(std::to_string(GameScene::baoshi));
 }
 
-MenuItem* WalletScreen::addNextButton(Vec2 position, Callback handler) {
-    auto* button = mainMenu->addChildAt(makeNextButton(std::move(handler)), position);
-    slideIn(button, kSlideSeconds);
-    rock(button);
-    return button;
+void WalletScreen::addNextButton(Vec2 position, Callback handler) {
+    nextButton = mainMenu->addChildAt(makeNextButton(std::move(handler)), position);
+    slideIn(nextButton, kSlideSeconds);
+    rock(nextButton);
 }
 
 MenuItem* WalletScreen::makeNextButton(Callback handler) {
     return MenuItem::fromFrames("next01.png", "next02.png", std::move(handler));
+}
+
+void WalletScreen::awaitPlayer(std::span<MenuItem* const> buttons) {
+    if (GameScene::teacheIsOver != 0) {
+        setKeysEnabled(true);
+        return;
+    }
+    m_guide = addChild(make<TutorialGuide>(), kGuideZ);
+    nextButton->setEnabled(false);
+    backButton->setEnabled(false);
+    for (MenuItem* button : buttons)
+        button->setEnabled(false);
 }
 
 void WalletScreen::leaveFor(Scene* (*screen)()) {

@@ -3,6 +3,10 @@
 #include "MenuScreen.h"
 #include "ui/Menu.h"
 
+#include <span>
+
+class TutorialGuide;
+
 /// A screen with the player's coins and gems at the top and its buttons at the bottom: the three of the
 /// hangar and the achievements. A subclass adds these parts among its own, in the order in which they are to
 /// be drawn.
@@ -21,14 +25,20 @@ protected:
     void refreshWallet();
 
     /// The rocking button that leads on, in the middle of the bottom bar.
-    engine::MenuItem* addNextButton(engine::Vec2 position, engine::Callback handler);
+    void addNextButton(engine::Vec2 position, engine::Callback handler);
     static engine::MenuItem* makeNextButton(engine::Callback handler);
+
+    /// Switches the back key on. Until the tutorial is over it adds the guide instead, and disables next,
+    /// back and the screen's `buttons`.
+    void awaitPlayer(std::span<engine::MenuItem* const> buttons);
 
     /// Clicks and fades over to another screen of the hangar.
     static void leaveFor(engine::Scene* (*screen)());
 
     engine::Menu* mainMenu;
     engine::MenuItem* backButton;
+    engine::MenuItem* nextButton = nullptr;
+    TutorialGuide* m_guide = nullptr; ///< Null once the tutorial is over.
 
 private:
     engine::BitmapLabel* addCounter(int amount, engine::Vec2 position);
