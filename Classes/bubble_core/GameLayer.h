@@ -206,7 +206,7 @@ private:
 
     /// Snaps a shot that has touched the board.
     void collisionDetection();
-    std::optional<Cell> touchedCell() const;
+    std::optional<Cell> cellOf(const b2Body* body) const;
 
     /// The first of `cells` at the least whole distance from `point`, if that is below `limit`.
     std::optional<Cell> nearest(const std::vector<Cell>& cells, engine::Vec2 point, int limit) const;

@@ -138,16 +138,12 @@ void GameLayer::endShot() {
     m_bCanShoot = true;
 }
 
-std::optional<Cell> GameLayer::touchedCell() const {
-    for (const BubbleContact& contact : m_contactListener.contacts) {
-        const b2Body* a = contact.fixtureA->GetBody();
-        const b2Body* b = contact.fixtureB->GetBody();
-        if (a != m_pShootBody && b != m_pShootBody)
-            continue;
-        for (const Cell cell : cellsOfRows(0, m_dMaxCol + 1)) {
-            if (m_arrBody[cell] == a || m_arrBody[cell] == b)
-                return cell;
-        }
+std::optional<Cell> GameLayer::cellOf(const b2Body* body) const {
+    if (!body)
+        return std::nullopt;
+    for (const Cell cell : cellsOfRows(0, m_dMaxCol + 1)) {
+        if (m_arrBody[cell] == body)
+            return cell;
     }
     return std::nullopt;
 }
@@ -167,8 +163,7 @@ std::optional<Cell> GameLayer::nearest(const std::vector<Cell>& cells, Vec2 poin
 void GameLayer::collisionDetection() {
     if (!m_pShootBubble)
         return;
-    const auto touched = touchedCell();
-    m_contactListener.contacts.clear();
+    const auto touched = cellOf(m_contactListener.takeTouchedCell());
     if (!touched)
         return;
 

@@ -122,19 +122,29 @@ TEST_F(BoardPlay, OnlyAimsBetween30And150DegreesFire) {
     }
 }
 
-TEST_F(BoardPlay, EveryLegalAimEndsSoonAndBelowTheCeiling) {
-    const Rows empty{"0......1", "........", "........", "........", "........"};
-    int stuck = 0;
-    for (float degrees = 30.5f; degrees < 150; ++degrees) {
-        start(empty);
-        player->tap(GameLayer::kLauncher +
-                    Vec2(std::cos(radians(degrees)), std::sin(radians(degrees))) * 200);
-        ASSERT_TRUE(player->waitUntil([] { return game().canShoot(); }, 2)) << degrees;
-        EXPECT_EQ(game().board().occupied(5, kGridRows).size(), kGridColumns) << degrees;
-        EXPECT_EQ(game().score(), 0);
-        stuck += picture() != empty;
+TEST_F(BoardPlay, EveryLegalAimSoonSticksBelowTheCeiling) {
+    for (const Rows& rows : {Rows{"...01...", "........", "........", "........"},
+                             Rows{"22222222", "55555555", "13131313", "........", "........"}}) {
+        for (float degrees = 30.75f; degrees < 149.5f; degrees += 0.5f) {
+            start(rows);
+            const Vec2 heading(std::cos(radians(degrees)), std::sin(radians(degrees)));
+            player->tap(GameLayer::kLauncher + heading * 250);
+            ASSERT_TRUE(player->waitUntil([] { return game().canShoot(); }, 2)) << degrees;
+            EXPECT_NE(picture(), rows) << degrees;
+        }
     }
-    EXPECT_GT(stuck, 110) << "nearly every shot finds a cell";
+}
+
+TEST_F(BoardPlay, AShotThatLeavesTheFieldIsDiscarded) {
+    // Once the ceiling has sunk below the launcher, nothing is left to catch a shot.
+    const Rows rows{"2.......", "........"};
+    start(rows);
+    player->wait(100);
+    player->tap(kStraightUp);
+    EXPECT_FALSE(game().canShoot());
+    EXPECT_TRUE(player->waitUntil([] { return game().canShoot(); }, 1));
+    EXPECT_EQ(picture(), rows);
+    EXPECT_EQ(game().score(), 0);
 }
 
 TEST_F(BoardPlay, GroupsBurstWhatHungFromThemFallsAndARunOfThemIsACombo) {
