@@ -135,7 +135,6 @@ def _scenery(reel):
         "tengtiao02.png": banks.vine(1),
         "tizi.png": banks.rope_bridge(),
         "guaqi.png": harbour.bunting(),
-        "wall01.png": harbour.quay().flip_x(),
     })
     reel.add("shui", 0.08, "liushui_{:02}.png", loop(banks.waterfall, 3))
     # A harbour piece appears with its middle on the screen's top edge, so it is drawn above its middle.
@@ -174,6 +173,7 @@ def bake(out):
     out.picture("water-wave_01.png", water.river())
     out.picture("ui_bg.png", water.lagoon())
     out.picture("water-wave_guan.png", water.harbour())
+    out.picture("wall01.png", harbour.quay().flip_x())
     out.picture("haiou.png", sketch("things/seagull").shadow(5, 28, 2, 0.2))
     out.picture("mask01.png", effects.vignette("#0a3a8a", 0.74, 0.3))
     out.picture("11.png", effects.vignette("#ff1a2a", 0.42, 0.85))
