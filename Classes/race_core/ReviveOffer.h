@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/Menu.h"
+
+/// The dialog that offers a wrecked player to go on, for ten seconds.
+class ReviveOffer : public engine::Node {
+public:
+    struct Price {
+        int amount;
+        int& wallet;
+        const char* icon;
+    };
+
+    /// What the revive after `revivesBought` earlier ones costs.
+    static Price priceAfter(int revivesBought);
+
+    /// `onDecline` is also called when the time has run out.
+    ReviveOffer(const Price& price, engine::Callback onBuy, const engine::Callback& onDecline);
+
+    /// Stops the clock and the buttons and lifts the dimming; the pictures stay.
+    void withdraw();
+
+private:
+    void addAmount(int amount, const char* icon, engine::Vec2 iconPosition, engine::Vec2 labelPosition);
+
+    engine::Node* reviveDim;
+    engine::Node* reviveTimer;
+    engine::Menu* reviveMenu;
+};
