@@ -3,15 +3,20 @@
 #include "VxBasicSprite.h"
 
 /// The bullet pictures: by boat type for the player, by kind for a rival.
-inline constexpr const char* bullet_image[] = {"zidan01.png", "zidan04.png", "zidan03.png", "zidan04.png", "zidan05.png", "zidan06.png"};
+inline constexpr const char* bullet_image[] = {"zidan01.png", "zidan04.png", "zidan03.png",
+                                               "zidan04.png", "zidan05.png", "zidan06.png"};
 
 /// A shot of the player or of an armed rival. The tag of a player's shot is its heading.
 class Bullet : public VxBasicSprite {
 public:
     using VxBasicSprite::VxBasicSprite;
 
-    static Bullet* BulletWithSpriteFrame(engine::FramePtr frame) { return engine::make<Bullet>(std::move(frame)); }
-    static Bullet* BulletWithSpriteFrameName(const std::string& name) { return BulletWithSpriteFrame(frameNamed(name)); }
+    static Bullet* BulletWithSpriteFrame(engine::FramePtr frame) {
+        return engine::make<Bullet>(std::move(frame));
+    }
+    static Bullet* BulletWithSpriteFrameName(const std::string& name) {
+        return BulletWithSpriteFrame(frameNamed(name));
+    }
 
     int getSpeed() const { return speed; }
     engine::Rect getRect() const { return engine::Rect::around(position(), {30, 30}); }

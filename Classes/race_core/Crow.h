@@ -8,7 +8,9 @@ public:
     using VxBasicSprite::VxBasicSprite;
 
     static Crow* CrowWithSpriteFrame(engine::FramePtr frame) { return engine::make<Crow>(std::move(frame)); }
-    static Crow* CrowWithSpriteFrameName(const std::string& name) { return CrowWithSpriteFrame(frameNamed(name)); }
+    static Crow* CrowWithSpriteFrameName(const std::string& name) {
+        return CrowWithSpriteFrame(frameNamed(name));
+    }
 
     engine::Rect getRect() const { return contentRect(); }
 };

@@ -10,8 +10,12 @@ public:
 
     using VxBasicSprite::VxBasicSprite;
 
-    static Daoju* DaojuWithSpriteFrame(engine::FramePtr frame) { return engine::make<Daoju>(std::move(frame)); }
-    static Daoju* DaojuWithSpriteFrameName(const std::string& name) { return DaojuWithSpriteFrame(frameNamed(name)); }
+    static Daoju* DaojuWithSpriteFrame(engine::FramePtr frame) {
+        return engine::make<Daoju>(std::move(frame));
+    }
+    static Daoju* DaojuWithSpriteFrameName(const std::string& name) {
+        return DaojuWithSpriteFrame(frameNamed(name));
+    }
 
     Kind kind() const { return static_cast<Kind>(tag()); }
     engine::Rect getRect() const { return contentRect(); }

@@ -13,8 +13,12 @@ public:
 
     using VxBasicSprite::VxBasicSprite;
 
-    static DropGood* DropGoodWithSpriteFrame(engine::FramePtr frame) { return engine::make<DropGood>(std::move(frame)); }
-    static DropGood* DropGoodWithSpriteFrameName(const std::string& name) { return DropGoodWithSpriteFrame(frameNamed(name)); }
+    static DropGood* DropGoodWithSpriteFrame(engine::FramePtr frame) {
+        return engine::make<DropGood>(std::move(frame));
+    }
+    static DropGood* DropGoodWithSpriteFrameName(const std::string& name) {
+        return DropGoodWithSpriteFrame(frameNamed(name));
+    }
 
     /// Makes this an intact obstacle of `kind`.
     void setType(Kind kind);

@@ -27,8 +27,12 @@ void GameOverLayer::initMoney() {
     addChildAt(Sprite::fromFrame("langhua_basic.png"), {270, 717});
 
     menu = addChild(Menu::create(), 2, 10);
-    menu->addChildAt(MenuItem::fromFrames("again_button01.png", "again_button02.png", {this, &GameOverLayer::callbackreplay}), {382, 139});
-    menu->addChildAt(MenuItem::fromFrames("back_button01.png", "back_button02.png", {this, &GameOverLayer::callbackBack}), {160, 139});
+    menu->addChildAt(MenuItem::fromFrames("again_button01.png", "again_button02.png",
+                                          {this, &GameOverLayer::callbackreplay}),
+                     {382, 139});
+    menu->addChildAt(
+        MenuItem::fromFrames("back_button01.png", "back_button02.png", {this, &GameOverLayer::callbackBack}),
+        {160, 139});
 
     points = addTally({235, 518}, GameScene::fenshu, 100);
     comboFrames = addTally({238, 410}, GameScene::gameLayer->fullComboFrames, 100);

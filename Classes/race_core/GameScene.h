@@ -353,7 +353,7 @@ private:
 
     void advanceStage();
     void startSpecialStage();
-    void newBlend();  ///< One frame of the bonus phase.
+    void newBlend(); ///< One frame of the bonus phase.
     void endBonusPhase();
     void chijingbi(); ///< One frame of the change to the next stage.
     void enterNextStage();

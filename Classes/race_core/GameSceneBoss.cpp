@@ -93,7 +93,8 @@ void GameScene::updateBoss() {
     bossHpShown = trailAfter(bossHpShown, bossHp);
     if (bossDying && bossHpShown <= 1) {
         bossHpShown = 0;
-        bossSprite->run(sequence(together(moveTo(0.5f, {270, 950}), scaleTo(0.5f, 0.6f)), call(this, &GameScene::GameBossZha)));
+        bossSprite->run(sequence(together(moveTo(0.5f, {270, 950}), scaleTo(0.5f, 0.6f)),
+                                 call(this, &GameScene::GameBossZha)));
     }
     showBossHealth();
 }

@@ -31,21 +31,28 @@ Sprite* dimmed(Sprite* picture, int opacity) {
 } // namespace
 
 void GameScene::addControls() {
-    weaponButton = MenuItem::create(Sprite::fromFrame("wuqi_hui.png"), dimmed(Sprite::fromFrame("wuqi_hui.png"), 120), {this, &GameScene::callbackSkill});
+    weaponButton =
+        MenuItem::create(Sprite::fromFrame("wuqi_hui.png"), dimmed(Sprite::fromFrame("wuqi_hui.png"), 120),
+                         {this, &GameScene::callbackSkill});
     weaponButton->setScale(0.8f);
     addMenu(weaponButton, {270, 48}, 10);
 
-    pauseMenu = addMenu(MenuItem::fromFrames("pause_button01.png", "pause_button02.png", {this, &GameScene::callbackPause}), {499, 910}, kControlsZ);
+    pauseMenu = addMenu(
+        MenuItem::fromFrames("pause_button01.png", "pause_button02.png", {this, &GameScene::callbackPause}),
+        {499, 910}, kControlsZ);
     pauseMenu->setEnabled(false);
 
     rightButton = MenuItem::fromFiles("right01.png", "right02.png", {this, &GameScene::callbackright});
     rightButton->setEnabled(false);
     addMenu(anchored(rightButton, {0, 0.5f}), {390, 82}, kControlsZ);
     steerPad = uiLayer->addChildAt(Sprite::fromFile("left01.png"), {75, 82}, kControlsZ);
-    steerPadPressed = uiLayer->addChildAt(anchored(Sprite::fromFile("left02.png"), {1, 0}), {150, 7}, kControlsZ);
+    steerPadPressed =
+        uiLayer->addChildAt(anchored(Sprite::fromFile("left02.png"), {1, 0}), {150, 7}, kControlsZ);
     showLeftPressed(false);
 
-    dashButton = MenuItem::create(Sprite::fromFile("JS-Button01.png"), dimmed(Sprite::fromFile("JS-Button02.png"), 128), dimmed(Sprite::fromFile("JS-Button03.png"), 128), {this, &GameScene::callbackjineng0});
+    dashButton = MenuItem::create(
+        Sprite::fromFile("JS-Button01.png"), dimmed(Sprite::fromFile("JS-Button02.png"), 128),
+        dimmed(Sprite::fromFile("JS-Button03.png"), 128), {this, &GameScene::callbackjineng0});
     addMenu(dashButton, {490, 420}, kControlsZ);
     showDashStock();
 
@@ -118,7 +125,8 @@ void GameScene::stepLane(int direction) {
         return;
     bird0->laneMoving = true;
     run(moveTo(kLaneStepSeconds, {kRiverShift * (kMiddleLane - lane), 0}));
-    bird0->run(sequence(moveTo(kLaneStepSeconds, {laneX(lane), bird0->y()}), call(this, [this, direction] { callClearAction(direction); })));
+    bird0->run(sequence(moveTo(kLaneStepSeconds, {laneX(lane), bird0->y()}),
+                        call(this, [this, direction] { callClearAction(direction); })));
 }
 
 void GameScene::callClearAction(int direction) {
@@ -134,7 +142,8 @@ void GameScene::jump() {
     bird0->setVisible(false);
     jumpBoat->setVisible(true);
     jumpSplash->setVisible(true);
-    jumpBoat->run(sequence(animation(formatted("tiao%d", HeroType::heroType)), call(this, &GameScene::callClearTiao)));
+    jumpBoat->run(
+        sequence(animation(formatted("tiao%d", HeroType::heroType)), call(this, &GameScene::callClearTiao)));
     jumpSplash->stopAllActions();
     jumpSplash->run(animation("tiaoshui"));
 }
@@ -147,7 +156,8 @@ void GameScene::callClearTiao() {
 }
 
 void GameScene::callbackSkill() {
-    if (!takesInput() || (inTutorial() && !lessonOnWeaponButton()) || !std::exchange(bird0->energyFull, false))
+    if (!takesInput() || (inTutorial() && !lessonOnWeaponButton()) ||
+        !std::exchange(bird0->energyFull, false))
         return;
     iTools::playEffect("Sound/skill.ogg");
     uiLayer->setEnergy(0);

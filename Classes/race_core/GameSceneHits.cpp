@@ -41,7 +41,8 @@ void GameScene::dropLogic() {
         if (harmful && obstacle->y() < kScreenHeight && !std::exchange(obstacle->warned, true))
             uiLayer->flashSign(RaceHud::Sign::Watch, 450, 0.4f);
 
-        if (!obstacle->hitBoat && obstacle->lane == bird0->lane && bird0->canBeHit() && obstacle->getRect().intersects(bird0->getRect()))
+        if (!obstacle->hitBoat && obstacle->lane == bird0->lane && bird0->canBeHit() &&
+            obstacle->getRect().intersects(bird0->getRect()))
             hit(*obstacle);
     }
 }
@@ -86,7 +87,8 @@ void GameScene::platformLogic() {
         } else if (!rival->exploded) {
             if (rival->armed)
                 rival->bulletLogic();
-            if (rival->lane == bird0->lane && bird0->canBeHit() && rival->getRect().intersects(bird0->getRect()))
+            if (rival->lane == bird0->lane && bird0->canBeHit() &&
+                rival->getRect().intersects(bird0->getRect()))
                 collideWith(*rival);
         }
     }

@@ -24,7 +24,8 @@ bool takeFrom(int& stock) {
 /// Uses an item that has a small icon on the HUD, which is gray without it.
 bool takeAndShow(int& stock, const std::string& icon, Vec2 position) {
     const bool taken = takeFrom(stock);
-    GameScene::uiLayer->addChildAt(Sprite::fromFrame(icon + (taken ? ".png" : "_gray.png")), position, RaceHud::kOverlayZ);
+    GameScene::uiLayer->addChildAt(Sprite::fromFrame(icon + (taken ? ".png" : "_gray.png")), position,
+                                   RaceHud::kOverlayZ);
     return taken;
 }
 
@@ -54,10 +55,15 @@ void GameScene::useRandomItem() {
         const char* picture;
         std::function<void()> apply;
     } items[] = {
-        {daoju0Count, "break_30%.png", [this] { isBreak30 = true; bird0->damageShare = kBreakDamageShare; }},
+        {daoju0Count, "break_30%.png",
+         [this] {
+             isBreak30 = true;
+             bird0->damageShare = kBreakDamageShare;
+         }},
         {daoju1Connt, "coin_20%.png", [] { isDouble = 1; }},
         {daoju2Count, "time_20%.png", [this] { isTime20 = true; }},
-        {daoju3Count, "bullet_20%.png", [] { bird0->attack = static_cast<int>(std::lround(bird0->attack * kBulletAttackShare)); }},
+        {daoju3Count, "bullet_20%.png",
+         [] { bird0->attack = static_cast<int>(std::lround(bird0->attack * kBulletAttackShare)); }},
     };
 
     const int count = std::ssize(items);

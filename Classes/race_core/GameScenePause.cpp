@@ -55,7 +55,8 @@ void GameScene::callbackKaish1() {
 }
 
 void GameScene::callbackKaish2() {
-    countDown("daojishi-go.png", raceStarted ? popUp(0.05f, 0.2f, 0.1f) : popUp(0.05f, 0.4f, 0.15f), &GameScene::callbackKaish3);
+    countDown("daojishi-go.png", raceStarted ? popUp(0.05f, 0.2f, 0.1f) : popUp(0.05f, 0.4f, 0.15f),
+              &GameScene::callbackKaish3);
 }
 
 void GameScene::callbackKaish3() {

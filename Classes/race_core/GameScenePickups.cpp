@@ -57,7 +57,8 @@ void GameScene::collect(const Money& piece) {
 
 void GameScene::daojuLogic() {
     for (Daoju* item : daojuArray | std::views::reverse) {
-        if (!item->collectable || item->lane != bird0->lane || bird0->jumping || !item->getRect().intersects(bird0->getRect()))
+        if (!item->collectable || item->lane != bird0->lane || bird0->jumping ||
+            !item->getRect().intersects(bird0->getRect()))
             continue;
         iTools::playEffect("Sound/daoju.ogg");
         use(item->kind());

@@ -19,7 +19,9 @@ void GameScene::gamefuhuo() {
     isDIanhua = false;
     setRiverPaused(true);
     bird0->setVisible(true);
-    reviveOffer = make<ReviveOffer>(ReviveOffer::priceAfter(reviveCount), Callback(this, &GameScene::buyZuanshi), Callback(this, &GameScene::fuhuox));
+    reviveOffer =
+        make<ReviveOffer>(ReviveOffer::priceAfter(reviveCount), Callback(this, &GameScene::buyZuanshi),
+                          Callback(this, &GameScene::fuhuox));
     uiLayer->addChild(reviveOffer, RaceHud::kOverlayZ + 1);
 }
 

@@ -46,7 +46,8 @@ Look lookOf(DropGood::Kind kind) {
 
 /// A new actor of `kind` on `river` and in `actors`.
 template <class T>
-T* launch(Node& river, Actors<T>& actors, T* (*factory)(const std::string&), typename T::Kind kind, Vec2 position, int z = 0) {
+T* launch(Node& river, Actors<T>& actors, T* (*factory)(const std::string&), typename T::Kind kind,
+          Vec2 position, int z = 0) {
     const Look look = lookOf(kind);
     T* actor = river.addChildAt(factory(look.frame), position, z, static_cast<int>(kind));
     if (look.loop)
@@ -79,7 +80,8 @@ Daoju* GameScene::placeItem(Daoju::Kind kind, int lane, int y) {
 }
 
 DropGood* GameScene::placeObstacle(DropGood::Kind kind, int lane, int y) {
-    DropGood* obstacle = launch(*this, dropArray, DropGood::DropGoodWithSpriteFrameName, kind, {laneX(lane), y});
+    DropGood* obstacle =
+        launch(*this, dropArray, DropGood::DropGoodWithSpriteFrameName, kind, {laneX(lane), y});
     obstacle->setType(kind);
     obstacle->lane = lane;
     return obstacle;
@@ -97,7 +99,7 @@ Qizi* GameScene::placeGate(int lane, int y) {
     Qizi* left = addPost(lane, 1);
     left->isLeader = true;
     left->lane = lane;
-    left->partner = mirrored(addPost(lane + 2, 0));
+    left->partner = flipped(addPost(lane + 2, 0));
     return left;
 }
 
@@ -181,7 +183,10 @@ void GameScene::placeBonusPattern() {
     using enum Money::Kind;
     forEachCell(kBonusPatterns[bonusPatternIndex], [this](int rowFromTop, int column, char cell) {
         const int row = kCoinRows - 1 - rowFromTop;
-        placeMoney(cell == 'g' ? GreenGem : cell == 'p' ? PurpleGem : Coin, {riverLeft + 90 + 40 * column, kScreenHeight + kCoinRowSpacing * row});
+        placeMoney(cell == 'g'   ? GreenGem
+                   : cell == 'p' ? PurpleGem
+                                 : Coin,
+                   {riverLeft + 90 + 40 * column, kScreenHeight + kCoinRowSpacing * row});
     });
     bonusPatternIndex = (bonusPatternIndex + 1) % kBonusPatterns.size();
 }
@@ -201,7 +206,8 @@ void GameScene::warnOfRival(const Platform& rival) {
         mark->run(flashing);
     };
     show(laneWarningTop, 480, repeat(3, animation("gantan1")));
-    show(laneWarning, rival.armed ? 300 : 660, sequence(repeat(3, animation("gantan")), call(this, &GameScene::callClearGantan)));
+    show(laneWarning, rival.armed ? 300 : 660,
+         sequence(repeat(3, animation("gantan")), call(this, &GameScene::callClearGantan)));
     uiLayer->restartSign(RaceHud::Sign::Watch, 460);
 }
 

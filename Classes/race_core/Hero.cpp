@@ -41,7 +41,7 @@ bool isDue(bool& pending, int& waited, int delay) {
 
 } // namespace
 
-Hero::Hero(FramePtr frame) : Boat(std::move(frame)) {
+Hero::Hero(FramePtr frame) : Speedboat(std::move(frame)) {
     isOver = false;
     blood = shownBlood = maxBlood = static_cast<float>(statistic(kHealth) * 100 + 200);
     attack = statistic(kAttack) + 5;
@@ -62,8 +62,9 @@ void Hero::addPictures() {
     for (Sprite* flame : exhaustFlames)
         flame->setOpacity(0);
 
-    scrapeSparks = hidden(mirrored(addLooping(this, "dfg.png", "moca", size().center())));
-    pickupEffect = hidden(addChildAt(Sprite::fromFrame("eatjin (1).png"), {size().width / 2, size().height - 20}));
+    scrapeSparks = hidden(flipped(addLooping(this, "dfg.png", "moca", size().center())));
+    pickupEffect =
+        hidden(addChildAt(Sprite::fromFrame("eatjin (1).png"), {size().width / 2, size().height - 20}));
     shieldSprite = hidden(addLooping(this, "baohu (1).png", "hudun", hullCenter()));
     regenSprite = hidden(addLooping(this, "Add-blood_01.png", "hphp", hullCenter()));
 }

@@ -1,17 +1,19 @@
 #pragma once
 
-#include "Boat.h"
+#include "Speedboat.h"
 #include "scene/Layer.h"
 
 /// The player's boat: its blood, its guns and the timers of every effect on it. Times are frames.
-class Hero : public Boat {
+class Hero : public Speedboat {
 public:
     static inline float maxBlood = 0;
     static inline bool isOver = false; ///< The boat has exploded in this life.
 
     /// The hit size and the place of the first gun, by boat type.
-    static constexpr engine::Size carSize[] = {{82, 133}, {82, 133}, {82, 133}, {82, 133}, {82, 133}, {82, 133}};
-    static constexpr engine::Vec2 gunPos[] = {{46, -25}, {46, -25}, {44, -25}, {45, -25}, {45, -25}, {59, -20}};
+    static constexpr engine::Size carSize[] = {{82, 133}, {82, 133}, {82, 133},
+                                               {82, 133}, {82, 133}, {82, 133}};
+    static constexpr engine::Vec2 gunPos[] = {{46, -25}, {46, -25}, {44, -25},
+                                              {45, -25}, {45, -25}, {59, -20}};
 
     static inline Actors<Bullet> bulletArray;           ///< The player's shots in flight.
     static inline engine::Layer* batchBullet = nullptr; ///< Holds them, and those of the rivals.
@@ -20,7 +22,9 @@ public:
     explicit Hero(engine::FramePtr frame);
 
     static Hero* HeroWithSpriteFrame(engine::FramePtr frame) { return engine::make<Hero>(std::move(frame)); }
-    static Hero* HeroWithSpriteFrameName(const std::string& name) { return HeroWithSpriteFrame(frameNamed(name)); }
+    static Hero* HeroWithSpriteFrameName(const std::string& name) {
+        return HeroWithSpriteFrame(frameNamed(name));
+    }
 
     static engine::Size getContentSize0();
     engine::Rect getRect() const { return engine::Rect::around(position(), getContentSize0()); }

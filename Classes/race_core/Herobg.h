@@ -7,8 +7,12 @@ class Herobg : public VxBasicSprite {
 public:
     using VxBasicSprite::VxBasicSprite;
 
-    static Herobg* HerobgWithSpriteFrame(engine::FramePtr frame) { return engine::make<Herobg>(std::move(frame)); }
-    static Herobg* HerobgWithSpriteFrameName(const std::string& name) { return HerobgWithSpriteFrame(frameNamed(name)); }
+    static Herobg* HerobgWithSpriteFrame(engine::FramePtr frame) {
+        return engine::make<Herobg>(std::move(frame));
+    }
+    static Herobg* HerobgWithSpriteFrameName(const std::string& name) {
+        return HerobgWithSpriteFrame(frameNamed(name));
+    }
 
     static engine::Size getContentSize0() { return Hero::getContentSize0(); }
 };

@@ -12,7 +12,9 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kPacks[] = {"chengjiutiao0.xml", "level00.xml", "tongfen0.xml", "xintua.xml", "xintu22.xml", "texiao.xml", "zidan0.xml", "rentiao0.xml", "feiji0.xml", "jiasu0.xml", "shan0.xml"};
+constexpr const char* kPacks[] = {"chengjiutiao0.xml", "level00.xml", "tongfen0.xml", "xintua.xml",
+                                  "xintu22.xml",       "texiao.xml",  "zidan0.xml",   "rentiao0.xml",
+                                  "feiji0.xml",        "jiasu0.xml",  "shan0.xml"};
 constexpr const char* kTracks[] = {"Sound/bgmusic.mp3", "Sound/bgmusic1.mp3", "Sound/bgmusic2.mp3"};
 constexpr int kOpeningTracks = 2;
 
@@ -21,7 +23,7 @@ Sprite* makeWaterTile(Theme theme) {
     Sprite* tile = anchored(Sprite::fromFile(kWater[static_cast<int>(theme)]), {0.5f, 0});
     if (theme == Theme::Harbour) {
         tile->addChildAt(anchored(Sprite::fromFile("wall01.png"), {1, 0.5f}), {640, 480});
-        tile->addChildAt(anchored(mirrored(Sprite::fromFile("wall01.png")), {0, 0.5f}), {0, 480});
+        tile->addChildAt(anchored(flipped(Sprite::fromFile("wall01.png")), {0, 0.5f}), {0, 480});
     }
     return tile;
 }

@@ -10,8 +10,12 @@ public:
 
     using VxBasicSprite::VxBasicSprite;
 
-    static Money* MoneyWithSpriteFrame(engine::FramePtr frame) { return engine::make<Money>(std::move(frame)); }
-    static Money* MoneyWithSpriteFrameName(const std::string& name) { return MoneyWithSpriteFrame(frameNamed(name)); }
+    static Money* MoneyWithSpriteFrame(engine::FramePtr frame) {
+        return engine::make<Money>(std::move(frame));
+    }
+    static Money* MoneyWithSpriteFrameName(const std::string& name) {
+        return MoneyWithSpriteFrame(frameNamed(name));
+    }
 
     Kind kind() const { return static_cast<Kind>(tag()); }
     engine::Rect getRect() const { return contentRect(); }

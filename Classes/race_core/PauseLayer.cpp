@@ -88,7 +88,9 @@ void PauseLayer::showSwitches() {
 }
 
 void PauseLayer::settleIn() {
-    const auto bounce = [](float seconds, float scale) { return sequence(scaleTo(seconds, scale), scaleTo(seconds, 1)); };
+    const auto bounce = [](float seconds, float scale) {
+        return sequence(scaleTo(seconds, scale), scaleTo(seconds, 1));
+    };
     for (Node* child : children())
         child->run(sequence(bounce(0.1f, 1.05f), bounce(0.05f, 1.025f), bounce(0.025f, 1.0125f)));
 }

@@ -41,7 +41,7 @@ Platform* Platform::create(Kind kind, int lane) {
 
 void Platform::initCar(Kind kind) {
     carType = kind;
-    sparks = hidden(mirrored(addLooping(this, "moca1.png", "moca", size().center(), 1)));
+    sparks = hidden(flipped(addLooping(this, "moca1.png", "moca", size().center(), 1)));
     if (kind == Kind::Armed) {
         initBullet();
     } else {
@@ -128,7 +128,8 @@ void Platform::slide() {
     pushed = --moveFrames > 0;
     // An oncoming rival that met the shield is flying off already.
     if (carType == Kind::Armed || !GameScene::bird0->shielded)
-        setPosition(position() + Vec2(turnRight ? kSlideSpeed.x : -kSlideSpeed.x, pushUp ? kSlideSpeed.y : -kSlideSpeed.y));
+        setPosition(position() + Vec2(turnRight ? kSlideSpeed.x : -kSlideSpeed.x,
+                                      pushUp ? kSlideSpeed.y : -kSlideSpeed.y));
 }
 
 void Platform::bulletLogic() {
@@ -142,7 +143,8 @@ void Platform::bulletLogic() {
 
     Hero* player = GameScene::bird0;
     for (Bullet* bullet : bulletArray) {
-        if (!bullet->isVisible() || lane != player->lane || !bullet->boundingBox().intersects(player->getRect()))
+        if (!bullet->isVisible() || lane != player->lane ||
+            !bullet->boundingBox().intersects(player->getRect()))
             continue;
         bullet->setVisible(false);
         if (!player->shielded) {
@@ -173,7 +175,8 @@ void Platform::explode() {
     iTools::playEffect("Sound/baozha0.ogg");
     addExplosion(call(this, &Platform::callClearsiwang));
 
-    Daoju* brick = parent()->addChildAt(Daoju::DaojuWithSpriteFrameName("jinzhuan_01.png"), position(), 0, static_cast<int>(Daoju::Kind::GoldBrick));
+    Daoju* brick = parent()->addChildAt(Daoju::DaojuWithSpriteFrameName("jinzhuan_01.png"), position(), 0,
+                                        static_cast<int>(Daoju::Kind::GoldBrick));
     brick->run(sequence(moveTo(1, {laneX(randomBelow(kLaneCount)), 900}), call(this, &Platform::calljinbi)));
     brick->run(swell(0.5f));
 }

@@ -1,18 +1,22 @@
 #pragma once
 
-#include "Boat.h"
+#include "Speedboat.h"
 
 /// A rival boat. The oncoming kind runs down the river; the armed kind comes up from behind and shoots.
-class Platform : public Boat {
+class Platform : public Speedboat {
 public:
     enum class Kind { Oncoming, Armed };
 
     static inline Actors<Bullet> bulletArray; ///< The shots of all rivals.
 
-    using Boat::Boat;
+    using Speedboat::Speedboat;
 
-    static Platform* platformWithSpriteFrame(engine::FramePtr frame) { return engine::make<Platform>(std::move(frame)); }
-    static Platform* platformWithSpriteFrameName(const std::string& name) { return platformWithSpriteFrame(frameNamed(name)); }
+    static Platform* platformWithSpriteFrame(engine::FramePtr frame) {
+        return engine::make<Platform>(std::move(frame));
+    }
+    static Platform* platformWithSpriteFrameName(const std::string& name) {
+        return platformWithSpriteFrame(frameNamed(name));
+    }
 
     /// A whole rival, waiting beyond the edge of the screen at which its kind enters `lane`.
     static Platform* create(Kind kind, int lane);

@@ -10,13 +10,17 @@ public:
     using VxBasicSprite::VxBasicSprite;
 
     static Qizi* QiziWithSpriteFrame(engine::FramePtr frame) { return engine::make<Qizi>(std::move(frame)); }
-    static Qizi* QiziWithSpriteFrameName(const std::string& name) { return QiziWithSpriteFrame(frameNamed(name)); }
+    static Qizi* QiziWithSpriteFrameName(const std::string& name) {
+        return QiziWithSpriteFrame(frameNamed(name));
+    }
 
     /// The passage of the gate.
     engine::Rect getRect() const;
 
     /// True when a boat in `boatLane` goes between the posts.
-    bool spans(int boatLane) const { return boatLane == lane || (gateType == GateType::Double && boatLane == lane + 1); }
+    bool spans(int boatLane) const {
+        return boatLane == lane || (gateType == GateType::Double && boatLane == lane + 1);
+    }
 
     engine::Sprite* flower = nullptr; ///< Blooms when the gate is passed.
     bool passed = false;              ///< Scored or missed.

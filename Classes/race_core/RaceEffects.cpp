@@ -11,7 +11,8 @@ Sprite* addLooping(Node* parent, const std::string& frame, const std::string& lo
     return sprite;
 }
 
-Sprite* addOneShot(Node* parent, const std::string& frame, const std::string& once, Vec2 position, Action* end, int z) {
+Sprite* addOneShot(Node* parent, const std::string& frame, const std::string& once, Vec2 position,
+                   Action* end, int z) {
     Sprite* sprite = parent->addChildAt(Sprite::fromFrame(frame), position, z);
     sprite->run(sequence(animation(once), end));
     return sprite;

@@ -5,10 +5,12 @@
 #include "scene/Sprite.h"
 
 /// Adds a sprite of `frame` to `parent`, playing the animation `loop` for ever.
-engine::Sprite* addLooping(engine::Node* parent, const std::string& frame, const std::string& loop, engine::Vec2 position, int z = 0);
+engine::Sprite* addLooping(engine::Node* parent, const std::string& frame, const std::string& loop,
+                           engine::Vec2 position, int z = 0);
 
 /// Adds a sprite of `frame` to `parent`, which plays the animation `once` and then does `end`.
-engine::Sprite* addOneShot(engine::Node* parent, const std::string& frame, const std::string& once, engine::Vec2 position, engine::Action* end, int z = 0);
+engine::Sprite* addOneShot(engine::Node* parent, const std::string& frame, const std::string& once,
+                           engine::Vec2 position, engine::Action* end, int z = 0);
 
 /// Hides `node` and returns it.
 template <class T>
@@ -33,7 +35,7 @@ T* anchored(T* node, engine::Vec2 anchor) {
 
 /// Mirrors `sprite` left to right and returns it.
 template <class T>
-T* mirrored(T* sprite) {
+T* flipped(T* sprite) {
     sprite->setFlipX(true);
     return sprite;
 }

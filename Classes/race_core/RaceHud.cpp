@@ -33,7 +33,8 @@ RaceHud::RaceHud() {
 void RaceHud::addScreenEffects() {
     addChildAt(Sprite::fromFile("mask01.png"), kCenter);
     flashSprite = transparent(addChildAt(Sprite::fromFile("11.png"), kCenter));
-    speedLines = {addLooping(this, "dfg.png", "shan00", {79, 480}), mirrored(addLooping(this, "dfg.png", "shan00", {461, 480}))};
+    speedLines = {addLooping(this, "dfg.png", "shan00", {79, 480}),
+                  flipped(addLooping(this, "dfg.png", "shan00", {461, 480}))};
     showSpeedLines(false);
     boostOverlay = addChildAt(Sprite::fromFrame("dfg.png"), kCenter);
 }
@@ -57,24 +58,27 @@ void RaceHud::addBoards() {
     comboGlow = hidden(addLooping(this, "guang_01.png", "guan0", kComboCenter, kBoardZ));
     addChildAt(Sprite::fromFrame("combo_board.png"), kComboCenter, kBoardZ);
     addChildAt(Sprite::fromFrame("nexttarget.png"), {461, 700}, kBoardZ);
-    comboRing = addChildAt(ProgressTimer::radial(Sprite::fromFile("combo.png"), ProgressTimer::Sweep::CounterClockwise), kComboCenter, kBoardZ);
+    comboRing = addChildAt(
+        ProgressTimer::radial(Sprite::fromFile("combo.png"), ProgressTimer::Sweep::CounterClockwise),
+        kComboCenter, kBoardZ);
 }
 
 void RaceHud::addEnergyBar() {
     weaponGlow = hidden(addLooping(this, "comb-gun1_01.png", "guan2", {265, 48}, kBoardZ));
     weaponGlow->setScale(0.6f);
     addChildAt(Sprite::fromFile("wuqitiao_R.png"), {358, 59}, kBoardZ);
-    addChildAt(mirrored(Sprite::fromFile("wuqitiao_R.png")), {183, 59}, kBoardZ);
+    addChildAt(flipped(Sprite::fromFile("wuqitiao_R.png")), {183, 59}, kBoardZ);
 
     const auto line = [] { return Sprite::fromFile("wuqi_powerline_R.png"); };
     energyBar = {addChildAt(ProgressTimer::bar(line(), {1, 0}), {358, 55}, kBoardZ),
-                 addChildAt(ProgressTimer::bar(mirrored(line()), {0, 0}), {183, 55}, kBoardZ)};
+                 addChildAt(ProgressTimer::bar(flipped(line()), {0, 0}), {183, 55}, kBoardZ)};
 }
 
 void RaceHud::addLabels() {
     coinLabel = addChildAt(anchored(BitmapLabel::create("0", "daoju_num.fnt"), kLeft), {50, 896}, 12, 16);
     comboLabel = addChildAt(BitmapLabel::create("X0", "combo-num.fnt"), {480, 821}, kBoardZ);
-    targetLabel = addChildAt(anchored(BitmapLabel::create("0", "mubiaojuli-num.fnt"), kRight), {486, 689}, kBoardZ);
+    targetLabel =
+        addChildAt(anchored(BitmapLabel::create("0", "mubiaojuli-num.fnt"), kRight), {486, 689}, kBoardZ);
     scoreLabel = addChildAt(anchored(BitmapLabel::create("0", "score_num.fnt"), kLeft), {15, 851}, kBoardZ);
     dashLabel = addChildAt(BitmapLabel::create("0", "mubiaojuli-num.fnt"), {490, 360}, kBoardZ);
 }
@@ -84,13 +88,16 @@ void RaceHud::addBanner() {
         return hidden(addChildAt(Sprite::fromFrame(frame), position, kOverlayZ));
     };
     bannerDim = hidden(addChildAt(ColorLayer::create(kBlack, 120, Size(640, 960)), {-50, 0}, kOverlayZ - 1));
-    bannerSprites = {addHidden("chengjiutiaochu_07.png", kBannerCenter), addHidden("chengjiutiaochu_11.png", kBannerCenter), addHidden("chengjiutiaochu_11.png", kBannerCenter)};
+    bannerSprites = {addHidden("chengjiutiaochu_07.png", kBannerCenter),
+                     addHidden("chengjiutiaochu_11.png", kBannerCenter),
+                     addHidden("chengjiutiaochu_11.png", kBannerCenter)};
     for (int index = 0; index < kAchievementCount; ++index)
         achievementNameSprites[index] = addHidden(formatted("name_%02d.png", index + 1), {270, 700});
 }
 
 void RaceHud::addSignsAndTip() {
-    for (const char* file : {"good.png", "great.png", "perfect.png", "wonderful.png", "ohno.png", "watch.png"})
+    for (const char* file :
+         {"good.png", "great.png", "perfect.png", "wonderful.png", "ohno.png", "watch.png"})
         praiseSprites.push_back(transparent(addChildAt(Sprite::fromFile(file), {100, 480}, kOverlayZ)));
 
     tipBar = addChildAt(ColorLayer::create(kBlack, 120, Size(540, 100)), kTipWaiting, kOverlayZ);

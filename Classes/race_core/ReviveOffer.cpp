@@ -25,7 +25,8 @@ ReviveOffer::ReviveOffer(const Price& price, Callback onBuy, const Callback& onD
     addChildAt(Sprite::fromFrame("fuel.png"), kGaugeCenter);
 
     reviveMenu = addChild(Menu::create());
-    reviveMenu->addChildAt(MenuItem::fromFrames("fuhuo_buy_01.png", "fuhuo_buy_02.png", std::move(onBuy)), {280, 401});
+    reviveMenu->addChildAt(MenuItem::fromFrames("fuhuo_buy_01.png", "fuhuo_buy_02.png", std::move(onBuy)),
+                           {280, 401});
     reviveMenu->addChildAt(MenuItem::fromFrames("fuhuoquxiao.png", "fuhuoquxiao.png", onDecline), {375, 605});
 
     addChildAt(Sprite::fromFrame("fuhuo_circle-board.png"), kGaugeCenter);
@@ -38,7 +39,8 @@ ReviveOffer::ReviveOffer(const Price& price, Callback onBuy, const Callback& onD
 
 void ReviveOffer::addAmount(int amount, const char* icon, Vec2 iconPosition, Vec2 labelPosition) {
     addChildAt(Sprite::fromFrame(icon), iconPosition)->setScale(0.8f);
-    addChildAt(anchored(BitmapLabel::create(std::to_string(amount), "price_num.fnt"), {0, 0.5f}), labelPosition);
+    addChildAt(anchored(BitmapLabel::create(std::to_string(amount), "price_num.fnt"), {0, 0.5f}),
+               labelPosition);
 }
 
 void ReviveOffer::withdraw() {

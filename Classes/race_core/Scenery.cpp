@@ -24,10 +24,17 @@ struct EdgePiece {
     Side drawnFor; ///< It is mirrored on the other side.
 };
 
-constexpr EdgePiece kMountains[] = {{"mountain01.png", 65, Side::Right}, {"mountain02.png", 115, Side::Right}, {"mountain03.png", 65, Side::Left}};
+constexpr EdgePiece kMountains[] = {{"mountain01.png", 65, Side::Right},
+                                    {"mountain02.png", 115, Side::Right},
+                                    {"mountain03.png", 65, Side::Left}};
 constexpr EdgePiece kWaterfall = {"liushui_01.png", 50, Side::Left};
-constexpr EdgePiece kBeaches[] = {{"beach01.png", 50, Side::Right}, {"beach02.png", 50, Side::Left}, {"beach03.png", 50, Side::Left}};
-constexpr EdgePiece kQuayside[] = {{"coke.png", -10, Side::Left}, {"coke02.png", -10, Side::Left}, {"habo.png", 0, Side::Right}, {"redlight.png", 10, Side::Right}, {"renqun01.png", 0, Side::Right}};
+constexpr EdgePiece kBeaches[] = {
+    {"beach01.png", 50, Side::Right}, {"beach02.png", 50, Side::Left}, {"beach03.png", 50, Side::Left}};
+constexpr EdgePiece kQuayside[] = {{"coke.png", -10, Side::Left},
+                                   {"coke02.png", -10, Side::Left},
+                                   {"habo.png", 0, Side::Right},
+                                   {"redlight.png", 10, Side::Right},
+                                   {"renqun01.png", 0, Side::Right}};
 constexpr const char* kBeachPlants[] = {"tree06.png", "flower01.png", "flower02.png"};
 
 /// Collects the pieces of one set.
@@ -38,7 +45,10 @@ public:
     std::vector<Crow*> make(Theme theme) {
         switch (theme) {
         case Theme::River: addRiver(); break;
-        case Theme::Beach: addBeach(Side::Right); addBeach(Side::Left); break;
+        case Theme::Beach:
+            addBeach(Side::Right);
+            addBeach(Side::Left);
+            break;
         case Theme::Harbour: addHarbour(); break;
         }
         return m_pieces;
@@ -53,7 +63,8 @@ private:
     }
 
     Crow* addAtEdge(const EdgePiece& look, Side side, int y, int z) {
-        Crow* piece = add(look.frame, {side == Side::Right ? kScreenWidth + look.overhang : -look.overhang, y}, z);
+        Crow* piece =
+            add(look.frame, {side == Side::Right ? kScreenWidth + look.overhang : -look.overhang, y}, z);
         piece->setFlipX(side != look.drawnFor);
         return piece;
     }
@@ -68,7 +79,8 @@ private:
     static Vec2 on(const Crow& bank, Side side, int inland, int up) {
         const Vec2 middle = bank.size().center();
         const float towardsRiver = middle.x - static_cast<float>(inland);
-        return bank.position() + Vec2(side == Side::Right ? -towardsRiver : towardsRiver, static_cast<float>(up) - middle.y);
+        return bank.position() +
+               Vec2(side == Side::Right ? -towardsRiver : towardsRiver, static_cast<float>(up) - middle.y);
     }
 
     int anyHeight() const { return (m_onScreen ? kOnScreenY : kAboveScreenY) + randomBelow(480); }
@@ -107,11 +119,13 @@ private:
 
         const int litterZ = right ? kPlantZ : kGroundZ;
         for (int k = 0; k < 2; ++k)
-            add(formatted("sea-star%02d.png", 1 + randomBelow(3)), on(bank, side, 20, (right ? 220 : 180) + 150 * k), litterZ);
+            add(formatted("sea-star%02d.png", 1 + randomBelow(3)),
+                on(bank, side, 20, (right ? 220 : 180) + 150 * k), litterZ);
         add("stone01.png", on(bank, side, 20, randomBelow(500)), litterZ);
 
         const char* plant = kBeachPlants[randomBelow(3)];
-        add(plant, on(bank, side, right ? 40 : 10, (right ? 200 : 100) + randomBelow(200)), kPlantZ)->setFlipX(right);
+        add(plant, on(bank, side, right ? 40 : 10, (right ? 200 : 100) + randomBelow(200)), kPlantZ)
+            ->setFlipX(right);
     }
 
     void addHarbour() {

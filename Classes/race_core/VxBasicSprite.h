@@ -9,7 +9,9 @@ public:
     using Sprite::Sprite;
 
 protected:
-    static engine::FramePtr frameNamed(const std::string& name) { return engine::FrameCache::shared().get(name); }
+    static engine::FramePtr frameNamed(const std::string& name) {
+        return engine::FrameCache::shared().get(name);
+    }
 
     /// The picture's box around the position, whatever the scale and rotation.
     engine::Rect contentRect() const { return engine::Rect::around(position(), size()); }

@@ -7,7 +7,7 @@
 
 /// What the player's boat and its rivals share. The sprite itself is the boat's shadow on the water; the
 /// hull, the wakes and the guns are its children.
-class Boat : public VxBasicSprite {
+class Speedboat : public VxBasicSprite {
 public:
     using VxBasicSprite::VxBasicSprite;
 
