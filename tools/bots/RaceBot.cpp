@@ -36,7 +36,8 @@ int prizesIn(int lane) {
     const float sight = reach(50);
     int worth = 0;
     for (const Money* piece : race.moneyArray)
-        worth += isWithin(*piece, sight) && std::abs(piece->x() - static_cast<float>(laneX(lane))) < 50 ? 1 : 0;
+        worth +=
+            isWithin(*piece, sight) && std::abs(piece->x() - static_cast<float>(laneX(lane))) < 50 ? 1 : 0;
     for (const Daoju* item : race.daojuArray)
         worth += item->collectable && item->lane == lane && isWithin(*item, sight) ? 30 : 0;
     for (const Qizi* post : race.qiziArray)
@@ -89,7 +90,8 @@ void RaceBot::tiltOnce(int direction) {
 void RaceBot::answerTip() {
     const auto shown = m_host.nodes();
     const auto tipSays = [&](std::string_view word) {
-        return std::ranges::any_of(shown, [&](const ShownNode& node) { return node.content.find(word) != std::string::npos; });
+        return std::ranges::any_of(
+            shown, [&](const ShownNode& node) { return node.content.find(word) != std::string::npos; });
     };
 
     if (tipSays("向左"))

@@ -5,7 +5,8 @@
 #include <functional>
 
 /// Plays the race, the tutorial run included. It looks at the river and changes nothing but through touches
-/// and tilt. Dialogs are left to the caller: while one is up, or there is no race, the bot only lets time pass.
+/// and tilt. Dialogs are left to the caller: while one is up, or there is no race, the bot only lets time
+/// pass.
 class RaceBot {
 public:
     enum class Temper {
