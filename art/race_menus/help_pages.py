@@ -1,7 +1,7 @@
 """Four pages that teach the race. All are opaque and of one size, as the last may lie over another."""
 
 from kit import *
-from race import boats, hazards, pickups
+from race import boats, bosses, effects, hazards, pickups, spray
 from race_hud import controls
 from race_hud.layout import numbered
 from race_hud.style import DECK, PALE, board, caption, speed_text, title_sign
@@ -11,7 +11,7 @@ from .landscape import NOON, water
 
 WIDTH, HEIGHT = 510, 620
 SCENE = (216, 156)
-OPEN_WATER = NOON._replace(water=("#6fdcf0", "#2db8ea", "#1c92dc"))
+OPEN_WATER = NOON._replace(water=("#4ccbe6", "#1fa9d8", "#1789d2"))
 
 
 def _page(heading, *markup):
@@ -33,9 +33,8 @@ def _lessons(heading, *lessons):
     return _page(heading, *parts)
 
 
-def _boat(x, y, number=0, scale=0.56, turn=0):
-    wake = path("M32 120L8 210H88L64 120Z", linear((WHITE, 0.95), (WHITE, 0)))
-    return drawing(96, 144, wake).place(boats.boat(number)).rotate(turn).scale(scale).at(x, y)
+def _boat(x, y, number=0, scale=0.56):
+    return boats.boat(number).behind(spray.wake(0), y=120, anchor=(0.5, 0)).scale(scale).at(x, y)
 
 
 def _arrow(x, y, degrees, size=36):
@@ -53,12 +52,11 @@ def _driving():
     steer = [lanes, _boat(108, 56), _arrow(60, 52, 180), _arrow(156, 52, 0),
              controls.steering("back", False).scale(0.5).at(40, 120),
              controls.steering("next", True).scale(0.5).at(176, 120)]
-    jump = [hazards.mine().scale(0.62).at(60, 122), boats.shadow(0).scale(0.5).at(92, 88),
+    jump = [hazards.mine().scale(0.62).at(60, 122), boats.shadow(0).scale(0.5).at(88, 84),
             boats.boat(0).scale(0.68).at(70, 56), line("M160 124V56", WHITE, 12, opacity=0.5),
             _arrow(160, 38, -90, 46), hand(62).at(167, 118)]
-    shots = [line(f"M70 {y}v12", colour, width) for y in (46, 68) for colour,
-             width in ((RED.base, 8), (WHITE, 4))]
-    fire = [_boat(70, 6, 6, 0.5), sparkle(56, ORANGE.light).at(70, 36), *shots, _boat(70, 126),
+    shot = effects.bullet("shell").scale(0.7)
+    fire = [_boat(70, 8, 6, 0.5), shot.at(70, 72), effects.explosion(0.3).fit(70).at(70, 30), _boat(70, 128),
             controls.fire_button().scale(0.74).at(160, 100)]
     return _lessons("DRIVING",
                     (steer, "STEER", "Tap the arrows or tilt to change lane. Keys: A and D."),
@@ -69,8 +67,7 @@ def _driving():
 def _scoring():
     gate = [_gate(84, 58), _boat(84, 112), speed_text("+1", 30, LIME).at(180, 52),
             caption("COMBO", 13).at(180, 78)]
-    bubble = circle(108, 86, 52, radial((0.6, SKY.light, 0), (1, WHITE, 0.85)), stroke=WHITE, stroke_width=2)
-    streak = [_boat(108, 86), bubble, icon("shield", 50, GOLD).at(180, 40),
+    streak = [_boat(108, 86), effects.shield(0).scale(0.66).at(108, 86),
               *(round_button(36, GREEN, "check").at(28, y) for y in (38, 78, 118))]
     danger = [hazards.mine().scale(0.7).at(42, 76), hazards.rock(0).scale(0.66).at(112, 100),
               _boat(178, 84, 7),
@@ -105,11 +102,12 @@ def _course():
               for stage, left in enumerate((210, 10, 30))]
     loot = [gem(34, PURPLE) if index % 4 == 0 else coin(28) for index in range(10)]
     bonus = [piece.at(28 + index % 5 * 40, 24 + index // 5 * 36) for index, piece in enumerate(loot)]
+    boss = [bosses.boss(0).scale(0.5).at(108, 58), hazards.mine().scale(0.46).at(44, 126),
+            hazards.rock(1).scale(0.44).at(176, 126), _boat(108, 150, scale=0.46)]
     return _lessons("THE LONG RACE",
                     (stages, "STAGES", "River, beach and harbour take turns. How far can you go?"),
                     ([*bonus, _boat(108, 124)], "BONUS", "After each stage, scoop up coins and gems."),
-                    ([_boat(108, 60, 7, 0.8)], "BOSS",
-                     "It waits at the harbour's end. Dodge what it drops and shoot it down."))
+                    (boss, "BOSS", "It waits at the harbour's end. Dodge what it drops and shoot it down."))
 
 
 def _page_point(hue):

@@ -1,20 +1,20 @@
 """The two logos and the main menu."""
 
+from bubble_menus import splash
 from kit import *
 from race_hud.layout import numbered, phases, shifted
 from race_hud.style import ACCENT, DECK, HULL, chequered_flag, lifebuoy, race_button, slanted, speed_text
 
 from . import cast, places
-from .landscape import HERE
 
 BOAT_FRAMES = 6
 
 
 def studio_logo():
-    wisp = load(HERE / "wisp.svg").scale(0.9).pad(30).glow(TEAL.light, 11, 1.1)
+    wisp = splash.wisp().fit(230).pad(30).glow(TEAL.light, 11, 1.1)
     sparks = [sparkle(size, TEAL.base).at(x, y) for x, y,
               size in ((100, 96, 30), (304, 64, 22), (310, 196, 28))]
-    return drawing(400, 380, wisp.at(200, 140), *sparks, lettering("Fenwisp", 76, TEAL).at(200, 310))
+    return drawing(400, 380, wisp.at(200, 140), *sparks, lettering("Fenwisp", 76, splash.GLOW).at(200, 310))
 
 
 def title():
