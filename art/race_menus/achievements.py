@@ -30,12 +30,12 @@ CONDITIONS = [
 
 WINDOW = (265, 445)
 TROPHY = (53, 59)  # Like the next, a point on a row, from its lower left corner.
-SEAL = (392, 116)
+SEAL = (412, 116)
 
 
 def _rail(y):
     """Covers the edge at which the rows are cut off."""
-    rail = button(476, 36, HULL, radius=14).place(chequers(24, 2, 6).clip(radius=3), y=15.5)
+    rail = button(484, 36, HULL, radius=14).place(chequers(24, 2, 6).clip(radius=3), y=15.5)
     return around(*WINDOW, (rail, WINDOW[0], y))
 
 
@@ -43,7 +43,7 @@ def window():
     arrow = icon("next", 26, on=ACCENT).rotate(-90)
     return {
         "chengjiu_top.png": title_sign("ACHIEVEMENTS", 380, 68),
-        "maskboard_bottom.png": around(*WINDOW, (board(472, 640, radius=20, border=7), WINDOW[0], 460),
+        "maskboard_bottom.png": around(*WINDOW, (board(484, 640, radius=20, border=7), WINDOW[0], 460),
                                        (caption("EACH ONE PAYS COINS", 18), WINDOW[0], 727)),
         "mask_board.png": _rail(768),
         "mask_board-black.png": _rail(148),
@@ -54,14 +54,14 @@ def window():
 
 
 def _card():
-    card = rect(3, 3, 426, 146, WHITE, 18)
-    face = drawing(432, 156, rect(0, 0, 432, 156, linear(CREAM.light, CREAM.base, CREAM.shade)),
-                   rect(0, 0, 432, 64, linear(HULL.light, (0.3, HULL.base), HULL.shade)),
+    card = rect(3, 3, 446, 146, WHITE, 18)
+    face = drawing(452, 156, rect(0, 0, 452, 156, linear(CREAM.light, CREAM.base, CREAM.shade)),
+                   rect(0, 0, 452, 64, linear(HULL.light, (0.3, HULL.base), HULL.shade)),
                    chequers(5, 4, 16, WHITE, "none").fade(0.16).at(0, 0, (0, 0)),
-                   rect(0, 63, 432, 4, ACCENT.base), line("M20 8H412", WHITE, 2, opacity=0.6))
-    return drawing(432, 156, rect(3, 8, 426, 146, DECK.outline, 18), face.clip(card).body,
-                   rect(3, 3, 426, 146, radius=18, stroke=DECK.outline, stroke_width=3),
-                   plate(94, 36, opacity=1).at(378, 97))
+                   rect(0, 63, 452, 4, ACCENT.base), line("M20 8H432", WHITE, 2, opacity=0.6))
+    return drawing(452, 156, rect(3, 8, 446, 146, DECK.outline, 18), face.clip(card).body,
+                   rect(3, 3, 446, 146, radius=18, stroke=DECK.outline, stroke_width=3),
+                   plate(114, 36, opacity=1).at(386, 97))
 
 
 def _medallion(hue, trophy):
@@ -73,7 +73,7 @@ def rows():
     """The open mark lays a grey trophy over the golden one that every row has."""
     won = _medallion(ACCENT, cast.cup(60).behind(rays(76))).place(sparkle(26), 64, 20)
     unwon = _medallion(SLATE, cast.cup(60, STEEL, SLATE))
-    texts = (body_text(condition, 17, DECK.shade, leading=1.3).move(-8, 8).pad(10)
+    texts = (body_text(condition, 17, DECK.shade, leading=1.3).move(-8, 6).pad(10)
              for condition in CONDITIONS)
     return {
         "chengjiu_board.png": _card(),

@@ -1,4 +1,4 @@
-"""Four pages that teach the race. All are opaque and of one size, as the last may lie over another."""
+"""Four pages that teach the race. All have one size, as the last may lie over another."""
 
 from kit import *
 from race import boats, bosses, effects, hazards, pickups, spray
@@ -59,8 +59,8 @@ def _driving():
     fire = [_boat(70, 8, 6, 0.5), shot.at(70, 72), effects.explosion(0.3).fit(70).at(70, 30), _boat(70, 128),
             controls.fire_button().scale(0.74).at(160, 100)]
     return _lessons("DRIVING",
-                    (steer, "STEER", "Tap the arrows or tilt to change lane. Keys: A and D."),
-                    (jump, "JUMP", "Swipe up to leap over mines, rocks and rivals. Key: space."),
+                    (steer, "STEER", "Tap the arrows or tilt to change lane.\nKeys: A and D."),
+                    (jump, "JUMP", "Swipe up to leap over mines, rocks and rivals.\nKey: space."),
                     (fire, "FIRE", "When the energy bar is full, tap FIRE to shoot for a while."))
 
 
@@ -74,7 +74,7 @@ def _scoring():
               icon("heart", 42, RED).place(icon("minus", 22, on=RED), y=19).at(108, 32)]
     return _lessons("GATES AND DANGERS",
                     (gate, "GATES",
-                     "Each gate adds combo, points and speed. Miss one and your combo is lost."),
+                     "Gates add combo, points and speed. A miss ends your combo."),
                     (streak, "THREE IN A ROW", "Pass three gates without a miss to win a shield."),
                     (danger, "WATCH OUT", "Mines, rocks and rivals cost health. With none left, you sink."))
 

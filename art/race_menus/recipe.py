@@ -1,6 +1,6 @@
 """The race game's front end: logos, main menu, comic, loading, help, achievements and the stage screens."""
 
-from kit import Animation, body_text, drawing, WHITE
+from kit import WHITE, Animation, body_text, drawing
 
 from . import achievements, comic, help_pages, loading, main_menu, stages
 

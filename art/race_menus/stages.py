@@ -4,7 +4,8 @@ from random import Random
 
 from kit import *
 from race_hud.layout import numbered, shifted
-from race_hud.style import ACCENT, DECK, caption, chequered_flag, guide, lifebuoy, race_button, title_sign
+from race_hud.style import (ACCENT, DECK, HULL, caption, chequered_flag, guide, lifebuoy, race_button,
+                            title_sign)
 
 from . import cast, places
 from .landscape import FIR, bunting, peak, stand
@@ -115,7 +116,7 @@ def controls():
     """Back and play are centred close to the screen's corners, so their pictures stand further in."""
     frames = {"carbg (5).png": shifted(padlock(84).behind(halo(130, DECK.outline)), 0, 72)}
     for back, play, arrow, pressed in (("62", "63", "101", False), ("68", "67", "102", True)):
-        frames[f"{back}.png"] = shifted(race_button(130, 64, ACCENT, "back", "BACK", pressed=pressed), 36, 25)
+        frames[f"{back}.png"] = shifted(race_button(130, 64, HULL, "back", "BACK", pressed=pressed), 36, 25)
         frames[f"{play}.png"] = shifted(race_button(130, 64, GREEN, "play", "GO", pressed=pressed), -36, 25)
         frames[f"{arrow}.png"] = drawing(104, 72).place(round_button(68, ACCENT, "back", pressed=pressed), 34)
     return frames
