@@ -87,7 +87,7 @@ def planing(boat, phase=0.0):
     return drawing(
         540, 400, ellipse(290, 350, 190, 20, BLUE.shade, opacity=0.5, filter=blur(7)), tail, bow,
         _drops(110, 330, 190, (-30, 6), phase, 1), _drops(410, 340, 116, (25, 85), phase, 2),
-        boat.rotate(-9 + 0.9 * swell(0.25)).at(286, 216 + 3 * swell(0)),
+        boat.rotate(-9 + 0.5 * swell(0.25)).at(286, 216 + 2 * swell(0)),
         group(side, transform="translate(0 356)"),
         _foam([(440, 336, 5), (384, 344, 15), (310, 354, 17), (230, 358, 19), (150, 354, 21), (84, 344, 20),
                (26, 338, 4)], phase, 3))

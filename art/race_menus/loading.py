@@ -29,8 +29,8 @@ def channel():
 
 def marker():
     boat = cast.skippers_boat()
-    return numbered("loading_boat_{}.png", (shifted(cast.planing(boat, step / 6).scale(0.24), 18, 32)
-                                            for step in range(6)))
+    return numbered("loading_boat_{}.png", (shifted(cast.planing(boat, step / 4).scale(0.24), 18, 32)
+                                            for step in range(4)))
 
 
 def dots():

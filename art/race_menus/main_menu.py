@@ -7,11 +7,11 @@ from race_hud.style import ACCENT, DECK, HULL, chequered_flag, lifebuoy, race_bu
 
 from . import cast, places
 
-BOAT_FRAMES = 6
+BOAT_FRAMES = 4
 
 
 def studio_logo():
-    wisp = splash.wisp().fit(230).pad(30).glow(TEAL.light, 11, 1.1)
+    wisp = splash.wisp().fit(230).pad(30).outline(splash.GLOW.outline, 4).glow(TEAL.light, 11, 1.1)
     sparks = [sparkle(size, TEAL.base).at(x, y) for x, y,
               size in ((100, 96, 30), (304, 64, 22), (310, 196, 28))]
     return drawing(400, 380, wisp.at(200, 140), *sparks, lettering("Fenwisp", 76, splash.GLOW).at(200, 310))
@@ -46,7 +46,7 @@ def key_picture():
 
 def boat_frames():
     boat = cast.skippers_boat()
-    frames = (cast.planing(boat, phase).pad(24, 0).scale(0.86) for phase in phases(BOAT_FRAMES))
+    frames = (cast.planing(boat, phase).pad(24, 0).scale(0.85) for phase in phases(BOAT_FRAMES))
     return numbered("fengmian-chuan_{:02}a.png", (shifted(frame, 0, -24) for frame in frames))
 
 

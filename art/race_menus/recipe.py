@@ -25,7 +25,7 @@ def bake(out):
               achievements.window(),
               achievements.rows())
     out.animations("xintu22.xml", ["xintu22.plist"], [
-        Animation("fengsai", 0.07, list(boat)), Animation("jindu00", 0.07, list(marker)),
+        Animation("fengsai", 0.08, list(boat)), Animation("jindu00", 0.07, list(marker)),
         Animation("jingdu11", 0.18, list(dots))])
 
     out.sheet("fengmian.plist", stages.controls())
