@@ -121,4 +121,4 @@ def regatta_day():
         stand("buoy", 440, 510, 46), stand("buoy", 508, 546, 70),
         *(sparkle(size, WHITE).at(x, y) for x, y, size in ((130, 492, 22), (90, 720, 26), (380, 750, 30))),
         stand("lily", 150, 950, 96), stand("lily", 392, 964, 76, flip=True),
-        stand("reeds", 0, 975, 290), stand("reeds", 540, 985, 200))
+        stand("reeds", 0, 975, 290), stand("reeds", 536, 975, 110))
