@@ -161,10 +161,10 @@ def gun_flash(style):
 
 def bullet(kind):
     """A shot flying upwards: "shell", "fireball", "star", "rocket" or "blade"."""
-    hue = {"shell": GOLD, "fireball": RED, "star": PINK, "rocket": LIME, "blade": PURPLE}[kind]
+    hue = {"shell": ORANGE, "fireball": RED, "star": PINK, "rocket": LIME, "blade": PURPLE}[kind]
     tail = _jet(18, 14, 8, 34, 0, (hue.base, hue.light, WHITE))
     head = {
-        "shell": solid(path("M12 26V15Q12 8 18 4Q24 8 24 15V26Z", ball(GOLD))),
+        "shell": solid(path("M12 26V15Q12 8 18 4Q24 8 24 15V26Z", ball(RED))),
         "fireball": circle(18, 16, 10, radial((0.3, WHITE), (0.6, YELLOW.base), ORANGE.shade)),
         "star": star(26, YELLOW).at(18, 16),
         "rocket": solid(path("M13 20L8 30H28L23 20Z", ORANGE.base), rect(13, 11, 10, 17, WHITE),

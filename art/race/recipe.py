@@ -28,8 +28,9 @@ def _boats(reel):
 
 
 def _pickups(reel):
-    reel.add("djjin", 0.06, "jinbixuanzhuan_{}.png",
-             loop(lambda time: coin(42, 180 * time).pad(4).shadow(2, 3, 1, 0.3), 10), first=0)
+    # The coins of a row turn in step, so they linger on their faces and flip quickly.
+    turns = [coin(42, turn).pad(4).shadow(2, 3, 1, 0.3) for turn in (0, 14, 34, 60, 90, 120, 146, 166)]
+    reel.add("djjin", 0.05, "jinbixuanzhuan_{}.png", turns, first=0, then=["jinbixuanzhuan_0.png"] * 7)
     for name, hue in (("green", GREEN), ("purple", PURPLE)):
         reel.frames[f"diamond_{name}.png"] = gem(42, hue).pad(4).glow(hue.light, 2)
     for name, stem, kind in (("djhd", "hudun", "shield"), ("djcom2", "combo+2", "combo2"),
@@ -81,7 +82,7 @@ def _jumps(reel):
         reel.animations.append(Animation(f"tiao{number}", tick, [name(level) for level in levels]))
     splashes = {f"tiaoqishuihua_{index:02}.png": picture
                 for index, picture in enumerate(once(spray.splash, 6), 1)}
-    take_off, landing = list(splashes), list(splashes)[:3]
+    take_off, landing = sorted(2 * list(splashes)), list(splashes)[:3]
     flight = [BLANK] * (JUMP_TICKS - len(take_off) - len(landing) - 1)
     reel.frames.update(splashes)
     reel.animations.append(Animation("tiaoshui", tick, [*take_off, *flight, *landing, BLANK]))
