@@ -38,6 +38,7 @@ GameLayer::GameLayer() {
 }
 
 bool GameLayer::init() {
+    drawBetweenPixels();
     initPhysics();
     schedule(&GameLayer::update);
     setTouchMode(TouchMode::Targeted, kTouchPriority);

@@ -41,9 +41,10 @@ Node* SelectionLayer::addSky(Node& sky) {
     sky.addChildAt(Sprite::fromFrame("Level_BackGround.png"), kScreenCenter);
     Node* body = sky.addChildAt(Sprite::fromFrame("Celestial_Body.png"), {270, -30});
     // Each round but the first begins with the cloud resting out of sight.
-    sky.addChildAt(anchoredFrame("Cloud.png", {0, 0}), {540, 20})
-        ->run(forever(sequence(moveTo(kCrossingTime, kLeftOfScreen), place({540, 0}),
-                               moveTo(kCrossingTime, kLeftOfScreen))));
+    Node* cloud = sky.addChildAt(anchoredFrame("Cloud.png", {0, 0}), {540, 20});
+    cloud->drawBetweenPixels();
+    cloud->run(forever(sequence(moveTo(kCrossingTime, kLeftOfScreen), place({540, 0}),
+                                moveTo(kCrossingTime, kLeftOfScreen))));
     return body;
 }
 

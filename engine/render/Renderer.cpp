@@ -39,8 +39,11 @@ enum Attribute : GLuint { kPosition, kCoordinate, kColor };
 
 constexpr size_t kMaxBatchVertices = 1 << 16;
 
-/// Switching blending off costs a draw call, which only a picture of about this share of the screen repays.
-constexpr float kUnblendedShare = 0.25f;
+/// Switching blending or filtering off costs a draw call, which only about this share of the screen repays.
+constexpr float kWorthACall = 0.125f;
+
+/// Positions this close, in pixels, look the same.
+constexpr float kPixelSlack = 0.02f;
 
 GLuint buildProgram() {
     const GLuint program = glCreateProgram();
@@ -101,6 +104,7 @@ Renderer::~Renderer() {
 
 void Renderer::beginFrame(const Viewport& viewport) {
     m_viewport = viewport;
+    m_fitting = viewport.fitting();
     m_transform = {};
     m_clips = {viewport.visibleRect()};
     m_drawCalls = 0;
@@ -146,16 +150,23 @@ void Renderer::drawQuad(const TexturePtr& texture, const Quad& quad, const Paint
     if (shown.isEmpty())
         return;
 
-    const Size design = m_viewport.design;
+    const float area = shown.width * shown.height;
+    const float largeArea = kWorthACall * m_viewport.design.width * m_viewport.design.height;
     const bool covers = (opaque || !texture) && paint.opacity == kOpaque && !paint.additive;
-    const bool blends =
-        !covers || shown.width * shown.height < kUnblendedShare * design.width * design.height;
+    const bool blends = !covers || area < largeArea;
+    // Filtering does an aligned picture no harm, so small ones share a call with those that need it.
+    const bool filtered = texture && !alignToPixels(points, quad);
+    const bool wastesFiltering = filtered != m_batchFiltered && (filtered ? m_batchArea : area) >= largeArea;
+
     const TexturePtr& picture = texture ? texture : m_white;
-    if (picture != m_batchTexture || blends != m_batchBlends || m_batch.size() == kMaxBatchVertices) {
+    if (picture != m_batchTexture || blends != m_batchBlends || wastesFiltering ||
+        m_batch.size() == kMaxBatchVertices) {
         flush();
         m_batchTexture = picture;
         m_batchBlends = blends;
     }
+    m_batchFiltered |= filtered;
+    m_batchArea += area;
 
     const Size size = picture->size();
     const auto color = premultiplied(paint);
@@ -228,6 +239,28 @@ Image Renderer::readSurface() {
     return image;
 }
 
+bool Renderer::alignToPixels(std::array<Vec2, 4>& points, const Quad& quad) const {
+    const auto isSmall = [](Vec2 error) {
+        return std::abs(error.x) < kPixelSlack && std::abs(error.y) < kPixelSlack;
+    };
+    const auto magnitude = [](Vec2 vector) { return Vec2(std::abs(vector.x), std::abs(vector.y)); };
+    for (const size_t corner : {1, 2, 3}) {
+        if (!isSmall(magnitude(m_fitting.turn(points[corner] - points[0])) -
+                     magnitude(quad[corner].texel - quad[0].texel)))
+            return false;
+    }
+
+    const auto toWhole = [](Vec2 point) {
+        return Vec2(std::floor(point.x + 0.5f), std::floor(point.y + 0.5f)) - point;
+    };
+    const Vec2 shift = toWhole(m_fitting.apply(points[0]));
+    if (!isSmall(toWhole(quad[0].texel)) || (m_subpixel && !isSmall(shift)))
+        return false;
+    for (Vec2& point : points)
+        point += {shift.x / m_fitting.xAxis.x, shift.y / m_fitting.yAxis.y};
+    return true;
+}
+
 void Renderer::applyClip() {
     if (m_clips.size() == 1) {
         glDisable(GL_SCISSOR_TEST);
@@ -241,11 +274,13 @@ void Renderer::applyClip() {
 void Renderer::flush() {
     if (m_batch.empty())
         return;
-    m_batchTexture->bind();
+    m_batchTexture->bind(m_batchFiltered);
     (m_batchBlends ? glEnable : glDisable)(GL_BLEND);
     glBufferData(GL_ARRAY_BUFFER, std::span(m_batch).size_bytes(), m_batch.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_batch.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
     m_batch.clear();
+    m_batchFiltered = false;
+    m_batchArea = 0;
     ++m_drawCalls;
 }
 

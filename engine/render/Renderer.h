@@ -6,6 +6,7 @@
 
 #include <array>
 #include <span>
+#include <utility>
 
 namespace engine {
 
@@ -35,6 +36,10 @@ public:
     /// The map from the positions given from now on to the design area.
     void setTransform(const Transform& transform) { m_transform = transform; }
 
+    /// A picture that is drawn upright with one texel to a pixel moves to the nearest whole pixel, which
+    /// keeps it sharp and needs no filtering. This turns that off and on, and returns the former setting.
+    bool setSubpixel(bool subpixel) { return std::exchange(m_subpixel, subpixel); }
+
     /// Draws a convex quad; with a null texture, in plain colour. `opaque` promises that the texels are.
     void drawQuad(const TexturePtr& texture, const Quad& quad, const Paint& paint, bool opaque = false);
 
@@ -62,6 +67,9 @@ private:
         std::array<std::uint8_t, 4> color;
     };
 
+    /// Moves `points` onto whole pixels if that is allowed and then makes texels and pixels coincide.
+    bool alignToPixels(std::array<Vec2, 4>& points, const Quad& quad) const;
+
     void applyClip();
     void flush();
 
@@ -71,12 +79,16 @@ private:
     TexturePtr m_snapshot;
 
     Viewport m_viewport;
+    Transform m_fitting;
     Transform m_transform;
+    bool m_subpixel = false;
     std::vector<Rect> m_clips; ///< The first is the design area.
 
     std::vector<Vertex> m_batch;
     TexturePtr m_batchTexture;
     bool m_batchBlends = true;
+    bool m_batchFiltered = false;
+    float m_batchArea = 0;
     int m_drawCalls = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "io/Files.h"
 
 #include <GLES2/gl2.h>
+#include <utility>
 
 namespace engine {
 
@@ -56,12 +57,17 @@ Texture::~Texture() {
         glDeleteTextures(1, &m_name);
 }
 
-void Texture::bind() {
-    if (m_name) {
-        glBindTexture(GL_TEXTURE_2D, m_name);
+void Texture::bind(bool filtered) {
+    if (!m_name)
+        upload();
+    glBindTexture(GL_TEXTURE_2D, m_name);
+    if (std::exchange(m_filtered, filtered) == filtered)
         return;
-    }
+    for (const GLenum direction : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, direction, filtered ? GL_LINEAR : GL_NEAREST);
+}
 
+void Texture::upload() {
     m_source->decode();
     if (!m_source->image) {
         files::reportMissing(m_source->path);
@@ -71,8 +77,6 @@ void Texture::bind() {
 
     glGenTextures(1, &m_name);
     glBindTexture(GL_TEXTURE_2D, m_name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     const GLenum format = image.pixels.empty() ? GL_RGB : GL_RGBA;

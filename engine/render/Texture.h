@@ -26,16 +26,19 @@ public:
     Size size() const { return m_size; }
     bool isOpaque() const { return m_opaque; }
 
-    /// Makes this the texture that GL draws with.
-    void bind();
+    /// Makes this the texture that GL draws with. Unless `filtered`, each pixel takes the nearest texel.
+    void bind(bool filtered = true);
 
 private:
     struct Source;
+
+    void upload();
 
     Size m_size;
     bool m_opaque;
     std::shared_ptr<Source> m_source; ///< Let go once the GPU has the pixels.
     unsigned m_name = 0;
+    std::optional<bool> m_filtered;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -146,6 +146,7 @@ void Node::visit(Renderer& renderer, const Transform& parentToWorld) {
         return;
     const Transform transform = parentToWorld * toParent();
     const bool clips = beforeDraw(renderer);
+    const bool beginsSubpixel = m_subpixel && !renderer.setSubpixel(true);
 
     auto child = m_children.begin();
     for (; child != m_children.end() && (*child)->m_zOrder < 0; ++child)
@@ -155,6 +156,8 @@ void Node::visit(Renderer& renderer, const Transform& parentToWorld) {
     for (; child != m_children.end(); ++child)
         (*child)->visit(renderer, transform);
 
+    if (beginsSubpixel)
+        renderer.setSubpixel(false);
     if (clips)
         afterDraw(renderer);
 }

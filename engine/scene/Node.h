@@ -87,6 +87,10 @@ public:
     /// Lets the parent's colour and opacity multiply this node's own.
     void inheritParentPaint() { m_inheritsPaint = true; }
 
+    /// Lets this subtree lie between pixels. That is softer and slower, and suits what drifts by less than a
+    /// pixel a frame, which would otherwise move in steps.
+    void drawBetweenPixels() { m_subpixel = true; }
+
     /// What the node is drawn with, inheritance included.
     Paint paint() const;
 
@@ -241,6 +245,7 @@ private:
 
     bool m_placedByCorner = false;
     bool m_inheritsPaint = false;
+    bool m_subpixel = false;
     bool m_visible = true;
     bool m_paused = false;
     bool m_onStage = false;

@@ -79,6 +79,17 @@ TEST_F(DrawingTest, SpritesTurnClockwiseFlipAndKeepTheirTrimmedMargin) {
     EXPECT_EQ(at(440, 105), kBlack);
 }
 
+TEST_F(DrawingTest, PicturesLieOnWholePixelsUnlessAskedNotTo) {
+    scene->addChildAt(whole(), {100.5f, 100});
+    Node* drifting = scene->addChild(make<Node>());
+    drifting->drawBetweenPixels();
+    drifting->addChildAt(whole(), {200.5f, 100});
+    draw();
+    EXPECT_EQ(at(100, 110), kRed);
+    EXPECT_EQ(at(101, 110), kGreen);
+    EXPECT_NEAR(at(200, 110).r, 128, 2);
+}
+
 TEST_F(DrawingTest, OrderOpacityAndAdditiveLight) {
     Sprite* parent = scene->addChildAt(Sprite::plain({100, 100}, kRed, 255), {100, 100});
     parent->addChildAt(Sprite::plain({200, 20}, kGreen, 255), {50, 50}, -1);
