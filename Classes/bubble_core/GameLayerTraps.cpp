@@ -106,7 +106,7 @@ void GameLayer::getActtractedPosition() {
 }
 
 void GameLayer::pullShot() {
-    if (!m_ptAttract)
+    if (!m_ptAttract || !judgeExistNoFullSwirlInCurScreen())
         return;
     const b2Vec2 target = toMetres(*m_ptAttract);
     b2Vec2 towards = target - m_pShootBody->GetPosition();

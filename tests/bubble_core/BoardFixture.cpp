@@ -10,8 +10,9 @@ namespace {
 constexpr std::string_view kLetters = "012345pbs.iwfc";
 
 std::string flagsText(char letter) {
-    const int flag = static_cast<int>(kLetters.find(letter));
-    return formatted("<Flag>%d</Flag>%s", flag, isAnimal(flag) ? "<Flag>9</Flag>" : "");
+    const int flag = static_cast<int>(kLetters.find(static_cast<char>(std::tolower(letter))));
+    return formatted("<Flag>%d</Flag>%s", flag,
+                     isAnimal(flag) || std::isupper(letter) ? "<Flag>9</Flag>" : "");
 }
 
 } // namespace

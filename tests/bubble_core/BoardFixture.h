@@ -8,8 +8,8 @@
 #include <gmock/gmock.h>
 
 /// A decoded level from its rows, the top one first and row 0 last. A digit is that animal in its shell; p,
-/// b, s, w and f are a poison ball, bomb, swirl, cobweb and frozen ball; a dot is a free cell. The launcher
-/// draws from the top row's animals alone, so a test knows what it fires.
+/// b, s, w and f are a poison ball, bomb, swirl, cobweb and frozen ball, in a shell as capitals; a dot is a
+/// free cell. The launcher draws from the top row's animals alone, so a test knows what it fires.
 std::string levelText(const std::vector<std::string>& rows);
 
 /// Plays a hand-made level by touches. Column 3 of the odd rows lies straight above the launcher.

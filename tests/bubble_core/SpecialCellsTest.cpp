@@ -150,6 +150,18 @@ TEST_F(SpecialCells, ASwirlPullsTheShotThroughOtherBubblesWhileItHasRoom) {
     EXPECT_EQ(picture(), full);
 }
 
+TEST_F(SpecialCells, AShotThatCirclesASwirlIsDiscardedAfterFiveSeconds) {
+    // A pulled shot passes through a swirl in a shell, so nothing here can stop it.
+    start({"...2....", "...5....", "...5....", "...5....", "...5....", "...5....", "...S....", "........"});
+    const auto before = picture();
+    player->tap({250, 500});
+    player->wait(4.9f);
+    EXPECT_FALSE(game().canShoot());
+    player->wait(0.2f);
+    EXPECT_TRUE(game().canShoot());
+    EXPECT_EQ(picture(), before);
+}
+
 TEST_F(SpecialCells, RandomPlayOnRandomBoardsKeepsTheBoardSound) {
     std::minstd_rand chance(7);
     const auto below = [&](size_t limit) { return chance() % limit; };
