@@ -75,12 +75,13 @@ TEST_F(SpecialCells, ABombBlastsItsNeighboursOnTheFifthSnapAfterAndSparesTheCeil
     EXPECT_THAT(player->nodes(), Each(Field(&ShownNode::content, Not(HasSubstr("Boom")))));
 }
 
-TEST_F(SpecialCells, TwoBombsAtOnceLeaveTheBoardInPlace) {
-    start({"2b.b....", "........"});
+TEST_F(SpecialCells, TwoBlastsInQuickSuccessionLeaveTheBoardInPlace) {
+    start({"2b..b...", "........"});
     shootAt({1, 2});
+    shootAt({1, 3});
     shootAside(5);
     player->wait(1);
-    EXPECT_THAT(picture()[0], StartsWith("...."));
+    EXPECT_THAT(picture()[0], StartsWith("....."));
     EXPECT_EQ(game().position(), Vec2());
 }
 
