@@ -77,8 +77,9 @@ def waterfall(time):
                  linear("#1fa9d8", (0.5, "#4fd0f0"), (0.56, "#d6fbff"), (0.66, "#3fb6ea"), "#c9f6ff"),
                  stroke="#1d5f8e", stroke_width=1.5)
     threads = [line(f"M-5 {115 - 17 * lane:.0f}Q{78 + 18 * lane:.0f} {112 - 20 * lane:.0f} "
-                    f"{79 + 18 * lane:.0f} 178L{80 + 21 * lane:.0f} 250", WHITE, 2.4, stroke_dasharray="20 22",
-                    stroke_dashoffset=-42 * time + 70 * lane, opacity=0.85) for lane in (-1, -0.5, 0, 0.5, 1)]
+                    f"{79 + 18 * lane:.0f} 178L{80 + 21 * lane:.0f} 250", WHITE, 2.4,
+                    stroke_dasharray="20 22", stroke_dashoffset=-42 * time + 70 * lane, opacity=0.85)
+               for lane in (-1, -0.5, 0, 0.5, 1)]
     boil = [(82 + across * (26 + 10 * age), 252 + 20 * age * (lift + 0.4), 8 * (1 - age) + 1.5)
             for age, across, lift in stream(time, 30, 1)]
     pool = path("M124 250Q134 300 104 312Q50 318 40 280Q36 250 60 240Z",
