@@ -77,7 +77,7 @@ def _showroom():
     for number in range(PLAYER_BOATS):
         hull = boat(number).rotate(-90).canvas(146, 98)
         frames[f"saiting_00{number + 1}-light.png"] = hull.pad(18).tint(YELLOW.light).glow(YELLOW.light, 6, 2)
-        scan = numbered(f"saisao{number}_{{}}.png", [*glints(hull, 7), drawing(2, 2)])
+        scan = numbered(f"saisao{number}_{{}}.png", [*glints(hull, 6, 34), drawing(2, 2)])
         frames |= scan
         animations.append(Animation(f"saisao{number}", 0.06, resting(scan, 20)))
 

@@ -67,7 +67,7 @@ def bake(out):
     out.picture("black02_bg.png", drawing(540, 680, rect(0, 0, 540, 680, depths)))
     foam = numbered("ui-banz-shuihua{:02}.png", map(_foam, phases(5)))
     flash = numbered("shandianshan_{}.png", burst(116, 6))
-    reveal = numbered("suijidaoju_{}.png", burst(150, 6))
+    reveal = numbered("suijidaoju_{}.png", burst(130, 6))
     frames = foam | flash | reveal | {f"{item.card}_daoju.png": _card(item) for item in (MYSTERY, *ITEMS)} | {
         "shop_top.png": title_sign("SHOP"),
         "board_buy.png": _raft(),

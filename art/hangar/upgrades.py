@@ -101,7 +101,7 @@ def _one_key(**state):
 def bake(_):
     """Returns the frames and the animations."""
     frames, shine = _statistics()
-    flash = numbered("huanzhuang_{}.png", burst(200, 6))
+    flash = numbered("huanzhuang_{}.png", burst(200, 5))
     frames |= _equipment() | _rows() | _detail() | flash | {
         "gaizhuang_top.png": title_sign("WORKSHOP"),
         "yijiangaizhuang01.png": _one_key(),

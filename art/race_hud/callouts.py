@@ -59,4 +59,5 @@ def bake(out):
     combos = {f"combo+{gain}.png": row(word, speed_text(f"+{gain}", 32, hue, rim=WHITE), gap=2)
               for gain, hue in ((1, GOLD), (2, SKY), (5, PINK))}
     frames = dict(_countdown()) | signs | strips | combos | {"boss_waring.png": _boss_warning()}
-    return frames, [Animation("gantan", 0.1, [*signs, "warning_02.png"]), Animation("gantan1", 0.2, list(strips))]
+    return frames, [Animation("gantan", 0.1, [*signs, "warning_02.png"]),
+                    Animation("gantan1", 0.2, list(strips))]

@@ -78,7 +78,7 @@ def _result():
     sweep = numbered("saoguang_scre_{:02}.png",
                      [*(shifted(glint, 0, 5) for glint in glints(heading, 9)), drawing(2, 2)])
     frames = {
-        "xuanzhuan01_01.png": rays(520, YELLOW.light, 14),
+        "xuanzhuan01_01.png": rays(480, YELLOW.light, 14),
         "score_board.png": _result_board().place(shifted(heading, 0, 80)),
         "langhua_basic.png": around(270, 717, (crest.pad(0, 96), 270, 728)),
         "record_basic.png": ribbon(330, 70, "NEW RECORD!", RED, GOLD).pad(4, 12).rotate(-4),

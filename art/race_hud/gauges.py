@@ -93,8 +93,8 @@ def bake(out):
     """Writes the picture files; returns the frames and the animations."""
     _boss_bar(out)
     _energy(out)
-    combo_glow = numbered("guang_{:02}.png", (_blaze(164, 55, phase, ACCENT) for phase in phases(5)))
+    combo_glow = numbered("guang_{:02}.png", (_blaze(164, 55, phase, ACCENT) for phase in phases(4)))
     weapon_glow = numbered("comb-gun1_{:02}.png", (_blaze(196, 62, phase, ACCENT).pad(8, 0).move(8, 0)
-                                                   for phase in phases(5)))
+                                                   for phase in phases(4)))
     frames = _health(out) | _counters() | _combo(out) | combo_glow | weapon_glow
     return frames, [Animation("guan0", 0.06, list(combo_glow)), Animation("guan2", 0.06, list(weapon_glow))]
