@@ -48,7 +48,7 @@ def _lane_rope():
 def _cover():
     """Dims a panel that is not chosen, and hides its tick."""
     width, height = _PANEL
-    shade = drawing(width, height, rect(6, 6, width - 12, height - 12, DECK.outline, 20, opacity=0.36))
+    shade = drawing(width, height, rect(6, 6, width - 12, height - 12, DECK.outline, 20, opacity=0.27))
     socket = drawing(38, 38, circle(19, 19, 17.5, DECK.outline, stroke=DECK.base, stroke_width=2.5))
     return around(245, -10, (shade, *_PANEL_CENTRE), (socket, *_TICK))
 
@@ -92,8 +92,8 @@ def _notice():
     """It follows a purchase whether or not the wallet sufficed, so it has to suit both."""
     words = column(caption("BOAT DEALER", 21),
                    body_text("Got the price? She's yours!\nShort? Race for more.", 15, PALE), gap=2)
-    return around(270, 480, (board(450, 210, ACCENT), 270, 502), (guide(186, "wink"), 138, 518),
-                  (words, 346, 538))
+    return around(270, 480, (board(410, 210, ACCENT), 283, 502), (guide(186, "wink"), 166, 518),
+                  (words, 356, 540))
 
 
 def bake(out):
@@ -113,7 +113,7 @@ def bake(out):
         "xinb.png": shifted(drawing(12, 12, circle(6, 6, 5, WOOD.outline)), 15, 0),
         "xinh.png": shifted(drawing(12, 12, circle(6, 6, 4, ball(YELLOW))), 15, 0),
         "109.png": _notice(),
-        "buy (1).png": race_button(124, 54, GREEN, "check", "OK"),
-        "buy (2).png": race_button(124, 54, GREEN, "check", "OK", pressed=True),
+        "buy (1).png": shifted(race_button(124, 54, GREEN, "check", "OK"), 14, 4),
+        "buy (2).png": shifted(race_button(124, 54, GREEN, "check", "OK", pressed=True), 14, 4),
     }
     return frames, animations

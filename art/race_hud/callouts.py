@@ -29,7 +29,7 @@ def _hazard_sign(size, hue=YELLOW):
 
 def _lane_strip(phase):
     """The lane that a rival is about to take. It is symmetric, since rivals come from either end."""
-    fading = linear((RED.base, 0), (0.3, RED.base, 0.42), (0.7, RED.base, 0.42), (RED.base, 0))
+    fading = linear((RED.base, 0), (0.3, RED.base, 0.62), (0.7, RED.base, 0.62), (RED.base, 0))
     edge = linear((WHITE, 0), WHITE, (WHITE, 0))
     return drawing(72, 560, rect(2, 0, 68, 560, fading), rect(0, 0, 3, 560, edge),
                    rect(69, 0, 3, 560, edge)).fade(phase)

@@ -72,13 +72,14 @@ def _result():
     heading = speed_text("RESULTS", 40, GOLD)
     wave = load(Path(__file__).parent / "wave.svg")
     crest = wave.behind(guide(250, "happy", "cheer"), y=30)
+    sunburst = rays(480, YELLOW.base, 14)
     growth = (0.15, 0.4, 0.7, 1, 1.2, 1.1, 0.94, 1)
     stars = numbered("stars-big02_{:02}.png", (star(62).pad(9).zoom(size).glow(YELLOW.light, 2.5, 1)
                                                for size in growth))
     sweep = numbered("saoguang_scre_{:02}.png",
                      [*(shifted(glint, 0, 5) for glint in glints(heading, 9)), drawing(2, 2)])
     frames = {
-        "xuanzhuan01_01.png": rays(480, YELLOW.light, 14),
+        "xuanzhuan01_01.png": sunburst.place(sunburst).place(sunburst),
         "score_board.png": _result_board().place(shifted(heading, 0, 80)),
         "langhua_basic.png": around(270, 717, (crest.pad(0, 96), 270, 728)),
         "record_basic.png": ribbon(330, 70, "NEW RECORD!", RED, GOLD).pad(4, 12).rotate(-4),
