@@ -1,0 +1,118 @@
+#include "Build.h"
+#include "Chengjiu.h"
+#include "HeroType.h"
+#include "LogCapture.h"
+#include "MainMenuScene.h"
+#include "ScreenTest.h"
+#include "Settings.h"
+#include "Shop.h"
+#include "WqRMS.h"
+
+#include <filesystem>
+
+using namespace testing;
+
+namespace {
+
+using Race = GameScene;
+
+std::string bytesOf(const std::vector<int>& values) {
+    std::string bytes;
+    for (const int value : values) {
+        for (const int shift : {0, 8, 16, 24})
+            bytes += static_cast<char>(value >> shift);
+    }
+    return bytes;
+}
+
+/// A sound record in which each integer is 200 more than its index, wherever that is allowed.
+std::vector<int> telltaleRecord() {
+    std::vector<int> values(132);
+    for (int index = 0; index < 132; ++index)
+        values[index] = index == 2 ? 11 : index >= 50 && index < 80 ? index % 6 : 200 + index;
+    return values;
+}
+
+class Record : public ScreenTest {
+protected:
+    Record() { Settings::shared().recordDirectory = directory.path() + "/"; }
+};
+
+TEST_F(Record, AFreshOneByteForByte) {
+    std::vector<int> expected = {0, 2000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 300, 180, 0, 0, 0, 0, 0, 0, 0};
+    for (const int statistic : {2, 3, 4, 5, 6, 6})
+        expected.insert(expected.end(), 5, statistic);
+    expected.resize(110, 0);
+    expected.resize(129, 1);
+    expected.resize(132, 0);
+
+    Race::teacheIsOver = 0;
+    Shop::readFromRMS_isBuy(0);
+    Shop::saveToRMS_isBuy(0);
+    EXPECT_EQ(directory.read("good_rms"), bytesOf(expected));
+}
+
+TEST_F(Record, EveryValueHasItsPlace) {
+    directory.write("good_rms", bytesOf(telltaleRecord()));
+    Shop::readFromRMS_isBuy(0);
+
+    EXPECT_THAT(
+        (std::vector{Race::maxScore, Race::moneys, Race::passLevel, Race::buyCar[0], Race::buyCar[7],
+                     Race::FireTime, Race::defendTime, Race::bulletNum, Race::fireNum, Race::DefenceNun,
+                     Race::isDouble, Race::payLevel, Race::overLevel0, Race::baoshi}),
+        ElementsAre(200, 201, 11, 203, 210, 211, 212, 213, 214, 215, 216, 217, 218, 219));
+    EXPECT_THAT(HeroType::dps[1], ElementsAre(225, 226, 227, 228, 229));
+    EXPECT_THAT(Build::isBuyZhuanbei[5], ElementsAre(3, 4, 5, 0, 1));
+    EXPECT_THAT((std::vector{Race::daoju0Count, Race::daoju1Connt, Race::daoju2Count, Race::daoju3Count,
+                             Race::daoju4Count, Race::daoju5Count, Race::daoju6Count, Race::daoju7Count,
+                             Race::daoju8Count, Race::daoju9Count}),
+                ElementsAre(280, 281, 282, 283, 284, 285, 286, 287, 288, 289));
+    EXPECT_THAT((std::vector{Chengjiu::isChengjiu[0], Race::mubiaoScore, Race::isxianshiChenjiu[0],
+                             MainMenuScene::gameDay, MainMenuScene::dangday, Race::teacheIsOver}),
+                ElementsAre(290, 309, 310, 329, 330, 331));
+
+    directory.write("good_rms", "");
+    Shop::saveToRMS_isBuy(0);
+    EXPECT_EQ(directory.read("good_rms"), bytesOf(telltaleRecord()));
+}
+
+TEST_F(Record, ADamagedOneIsSetAsideAndChangesNothing) {
+    const auto with = [](int index, int value) {
+        auto values = telltaleRecord();
+        values[index] = value;
+        return bytesOf(values);
+    };
+    const std::string damaged[] = {
+        "", with(0, 0).substr(0, 527), with(2, 12), with(2, -1), with(21, -2), with(79, 6)};
+    for (const std::string& bytes : damaged) {
+        const LogCapture log;
+        directory.write("good_rms", bytes);
+        Shop::readFromRMS_isBuy(0);
+        EXPECT_EQ(Race::moneys, 2000);
+        EXPECT_FALSE(directory.has("good_rms"));
+        EXPECT_TRUE(log.has("damaged"));
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path()), {}), std::ssize(damaged));
+}
+
+TEST_F(Record, AFailedWriteIsLogged) {
+    const LogCapture log;
+    Settings::shared().recordDirectory = directory / "absent/";
+    EXPECT_EQ(Shop::saveToRMS_isBuy(0), 1);
+    EXPECT_TRUE(log.has("absent/good_rms"));
+
+    Settings::shared().recordDirectory.clear();
+    EXPECT_EQ(WqRMS::getFilePath("good_rms"), "/data/data/cn.quarn.Fenwisp/good_rms");
+}
+
+TEST_F(Record, IsLoadedOnceBeforeTheFirstRaceSaves) {
+    directory.write("good_rms", bytesOf(telltaleRecord()));
+    start("MainScene");
+    EXPECT_THAT(saved(Coins), ElementsAre(201));
+
+    Race::moneys = 5;
+    Shop::loadOnce();
+    EXPECT_EQ(Race::moneys, 5);
+}
+
+} // namespace
