@@ -6,6 +6,10 @@
 
 using namespace engine;
 
+Bullet* Bullet::BulletWithSpriteName(const std::string& fileName) {
+    return BulletWithSpriteFrame(TextureCache::shared().picture(fileName));
+}
+
 bool Bullet::isOffScreen() const {
     return y() > kScreenHeight || !worldBox().intersects({0, 0, kScreenWidth, kScreenHeight});
 }

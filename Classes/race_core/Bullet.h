@@ -18,6 +18,9 @@ public:
         return BulletWithSpriteFrame(frameNamed(name));
     }
 
+    /// From a picture file.
+    static Bullet* BulletWithSpriteName(const std::string& fileName);
+
     int getSpeed() const { return speed; }
     engine::Rect getRect() const { return engine::Rect::around(position(), {30, 30}); }
     bool isOffScreen() const;

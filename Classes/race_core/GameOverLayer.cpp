@@ -8,6 +8,8 @@
 #include "RaceEffects.h"
 #include "iTools.h"
 
+#include <span>
+
 using namespace engine;
 
 void GameOverLayer::closeCurtains(Callback onClosed) {

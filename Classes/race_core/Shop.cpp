@@ -10,6 +10,7 @@
 #include "io/Files.h"
 
 #include <climits>
+#include <filesystem>
 #include <span>
 
 using namespace engine;
@@ -89,9 +90,11 @@ int Shop::saveToRMS_isBuy(int) {
 
 int Shop::readFromRMS_isBuy(int) {
     const WqRMS record(kRecordName, true);
-    if (WqRMS::isExist() && !takeOpenRecord()) {
-        logLine("the race record is damaged");
-        files::setAside(WqRMS::getFilePath(kRecordName));
+    const std::string path = WqRMS::getFilePath(kRecordName);
+    // One that is there and cannot be read must not be saved over either.
+    if (std::error_code unknown; !takeOpenRecord() && std::filesystem::is_regular_file(path, unknown)) {
+        logLine("the race record is damaged or unreadable");
+        files::setAside(path);
     }
     return 1;
 }

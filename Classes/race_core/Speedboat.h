@@ -29,6 +29,6 @@ protected:
     /// A new bullet on the race's bullet layer, at the mouth of `gun`.
     Bullet* shootFrom(const engine::Node* gun, const std::string& frame) const;
 
-    /// Blows the boat up, and then does `end`.
+    /// Blows the boat up, and then does `end` on the explosion's sprite.
     void addExplosion(engine::Action* end);
 };

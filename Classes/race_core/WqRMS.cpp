@@ -42,7 +42,7 @@ void WqRMS::writeInt(int value) {
 }
 
 std::optional<int> WqRMS::readInt() {
-    if (!curFile || curFile->position + kIntBytes > curFile->bytes.size())
+    if (!isExist() || curFile->position + kIntBytes > curFile->bytes.size())
         return std::nullopt;
     std::uint32_t value = 0;
     for (size_t byte = 0; byte < kIntBytes; ++byte)

@@ -31,7 +31,7 @@ TEST_F(Animations, APackDefinesReplacesAndFreesThem) {
     EXPECT_EQ(AnimationCache::shared().get("baozha")->delay, 0.25f);
     EXPECT_EQ(AnimationCache::shared().get("still")->delay, 0);
 
-    const Ref<Sprite> sprite = race().addChild(Sprite::create());
+    const engine::Ref<Sprite> sprite = race().addChild(Sprite::create());
     sprite->run(library.getSequence("baozha"));
     player->run();
     EXPECT_TRUE(sprite->isFlippedX());

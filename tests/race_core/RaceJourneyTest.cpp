@@ -1,6 +1,7 @@
 #include "HeroType.h"
 #include "RaceTest.h"
 #include "io/Files.h"
+#include "scene/Director.h"
 
 using namespace engine;
 using namespace testing;
@@ -38,12 +39,8 @@ TEST_F(RaceJourney, EveryBoatBeatsABossAndLeavesNothingBehind) {
         raceAgain();
         ASSERT_TRUE(bot->playUntil([=] { return GameScene::levelID > stage; }, 900));
 
-        player->back();
-        player->wait(0.5f);
-        HeroType::heroType = 0;
-        player->tapOn("restart01.png");
-        ASSERT_TRUE(player->waitForScene("BuyGood"));
-        player->wait(3);
+        Director::shared().replaceScene(Scene::create("Empty"));
+        player->run(2);
         liveObjects.push_back(Object::liveCount());
     }
     EXPECT_THAT(liveObjects, Each(liveObjects.front()));

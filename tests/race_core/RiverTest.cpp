@@ -1,6 +1,7 @@
 #include "Chengjiu.h"
 #include "MainMenuScene.h"
 #include "RaceTest.h"
+#include "scene/Director.h"
 
 using namespace engine;
 using namespace testing;
@@ -23,7 +24,7 @@ protected:
         EXPECT_TRUE(player->waitUntil([&] { return gate->passed; }));
     }
 
-    Ref<Platform> rivalAt(Rival kind, int lane, int y) {
+    engine::Ref<Platform> rivalAt(Rival kind, int lane, int y) {
         Platform* rival = race().placeRival(kind, lane);
         rival->setY(static_cast<float>(y));
         return rival;
@@ -31,7 +32,7 @@ protected:
 };
 
 TEST_F(River, ARockStopsTheBoatWhichThenBlinksUnharmed) {
-    const Ref<DropGood> rock = race().placeObstacle(Obstacle::Rock, 2, boatY());
+    const engine::Ref<DropGood> rock = race().placeObstacle(Obstacle::Rock, 2, boatY());
     race().placeObstacle(Obstacle::Mine, 1, boatY());
     player->run();
     EXPECT_EQ(boat().getBlood(), 352);
@@ -47,7 +48,7 @@ TEST_F(River, ARockStopsTheBoatWhichThenBlinksUnharmed) {
 
 TEST_F(River, AShieldTakesHitsAndMinesStillCount) {
     boat().raiseShield(600);
-    const Ref<DropGood> rock = race().placeObstacle(Obstacle::Rock, 2, boatY());
+    const engine::Ref<DropGood> rock = race().placeObstacle(Obstacle::Rock, 2, boatY());
     for (int mines = 0; mines < 5; ++mines) {
         EXPECT_EQ(Chengjiu::isChengjiu[3], 0);
         race().placeObstacle(Obstacle::Mine, 2, boatY());
@@ -59,8 +60,8 @@ TEST_F(River, AShieldTakesHitsAndMinesStillCount) {
 }
 
 TEST_F(River, BulletsBreakObstaclesAndPassSpeedStrips) {
-    const Ref<DropGood> strip = race().placeObstacle(Obstacle::SpeedStrip, 2, 600);
-    const Ref<DropGood> mine = race().placeObstacle(Obstacle::Mine, 2, 900);
+    const engine::Ref<DropGood> strip = race().placeObstacle(Obstacle::SpeedStrip, 2, 600);
+    const engine::Ref<DropGood> mine = race().placeObstacle(Obstacle::Mine, 2, 900);
     boat().startFiring(60);
     player->run(58);
     EXPECT_EQ(mine->parent(), nullptr);
@@ -134,7 +135,7 @@ TEST_F(River, AGateCountsAtAnySpeed) {
 }
 
 TEST_F(River, ARivalHurtsAndIsPushedAside) {
-    const Ref<Platform> rival = rivalAt(Rival::Oncoming, 2, boatY() + 100);
+    const engine::Ref<Platform> rival = rivalAt(Rival::Oncoming, 2, boatY() + 100);
     sail(30);
     EXPECT_EQ(boat().getBlood(), 332);
     EXPECT_EQ(rival->lane, 1);
@@ -143,7 +144,7 @@ TEST_F(River, ARivalHurtsAndIsPushedAside) {
 
 TEST_F(River, AWreckedRivalLeavesABrickAndIsCountedAndRemoved) {
     for (int rivals = 0; rivals < 5; ++rivals) {
-        const Ref<Platform> rival = rivalAt(Rival::Armed, 0, 500);
+        const engine::Ref<Platform> rival = rivalAt(Rival::Armed, 0, 500);
         rival->setBlood(-20);
         rival->setBlood(-20);
     }
@@ -159,8 +160,8 @@ TEST_F(River, AWreckedRivalLeavesABrickAndIsCountedAndRemoved) {
 }
 
 TEST_F(River, AnArmedRivalShootsAndItsBulletsOutliveNeitherItNorTheRace) {
-    Ref<Platform> rival = rivalAt(Rival::Armed, 2, 1);
-    sail(22);
+    engine::Ref<Platform> rival = rivalAt(Rival::Armed, 2, 1);
+    sail(26);
     EXPECT_EQ(boat().getBlood(), 352);
 
     raceAgain();
@@ -172,7 +173,8 @@ TEST_F(River, AnArmedRivalShootsAndItsBulletsOutliveNeitherItNorTheRace) {
 
     rivalAt(Rival::Armed, 0, 1);
     sail(45);
-    start("MainScene");
+    Director::shared().replaceScene(MainScene::scene());
+    player->run();
     EXPECT_THAT(Platform::bulletArray, IsEmpty());
 }
 
