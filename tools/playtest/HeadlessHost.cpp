@@ -32,7 +32,11 @@ HeadlessHost::~HeadlessHost() {
 
 void HeadlessHost::run(int frames) {
     for (int frame = 0; frame < frames; ++frame)
-        director().step(director().frameInterval());
+        runFrame();
+}
+
+void HeadlessHost::runFrame() {
+    director().step(director().frameInterval());
 }
 
 void HeadlessHost::down(Vec2 point) {

@@ -59,6 +59,9 @@ public:
     /// null.
     void setReply(const std::string& method, std::optional<engine::HostReply> reply);
 
+protected:
+    virtual void runFrame();
+
 private:
     std::optional<engine::HostReply> answer(const engine::HostCall& call) override;
     bool playMusic(const std::string& name, bool loop) override;

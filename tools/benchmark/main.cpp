@@ -1,0 +1,210 @@
+// Measures the speed and memory of the engine and both games, and prints a table. Machines are noisy, so what
+// is compared is measured in turns, frame by frame.
+
+#include "Report.h"
+#include "SpriteField.h"
+#include "TimedPlayer.h"
+#include "Timings.h"
+#include "Tours.h"
+#include "audio/Audio.h"
+#include "audio/mixer/Mixer.h"
+#include "core/Log.h"
+#include "io/Files.h"
+#include "scene/Director.h"
+
+#include <GLES2/gl2.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kReferenceSprites = 400;
+constexpr int kManySprites = 10000;
+constexpr long kFramesPerHour = 60 * 60 * 60;
+
+const char* nameOf(Game game) {
+    return game == Game::Bubble ? "bubble game" : "race game";
+}
+
+void playRound(Player& player, Game game) {
+    game == Game::Bubble ? playBubbleRound(player) : playRaceRound(player);
+}
+
+/// The megabytes behind a key of the kernel's report on this process.
+double memory(const std::string& key) {
+    const std::string status = files::read("/proc/self/status").value_or("");
+    return std::atof(&status.at(status.find(key) + key.size())) / 1024;
+}
+
+/// Times the engine's frames, each followed by one of SDL's renderer.
+struct Duel {
+    Duel(TimedPlayer& player, EngineSurface& surface, SpriteField& field) {
+        player.afterFrame = [&, this] {
+            drawCalls = std::max(drawCalls, surface.draw());
+            ours.add(watch.lap());
+            field.makeSdlCurrent();
+            watch.lap();
+            field.sdlFrame();
+            theirs.add(watch.lap());
+            surface.makeCurrent();
+            watch.lap();
+        };
+    }
+
+    Stopwatch watch;
+    Timings ours;
+    Timings theirs;
+    int drawCalls = 0;
+};
+
+void compareWithSdl() {
+    const TempDirectory data;
+    EngineSurface surface;
+    TimedPlayer player({}, data.path());
+
+    std::vector<double> medians;
+    for (const auto& [sprites, frames] : {std::pair{0, 200}, {kReferenceSprites, 400}, {kManySprites, 60}}) {
+        SpriteField field(sprites);
+        surface.makeCurrent();
+        Director::shared().replaceScene(field.engineScene());
+        Duel duel(player, surface, field);
+        player.run(frames);
+        player.afterFrame = nullptr;
+
+        const double ours = medians.emplace_back(duel.ours.median());
+        if (sprites > 0) {
+            printRow(
+                formatted("%d sprites", sprites),
+                formatted("%.2f ms, SDL %.2f ms, %d draw calls", ours, duel.theirs.median(), duel.drawCalls),
+                "no longer than SDL", ours <= duel.theirs.median());
+        }
+    }
+    const double few = 1000 * (medians[1] - medians[0]) / kReferenceSprites;
+    const double many = 1000 * (medians[2] - medians[0]) / kManySprites;
+    printRow("cost of one sprite",
+             formatted("%.1f us among %d, %.1f us among %d", few, kReferenceSprites, many, kManySprites),
+             "linear, within 25%", many <= 1.25 * few);
+    surface.makeCurrent();
+}
+
+void measureBusyMoment(const BusyMoment& moment) {
+    const TempDirectory data;
+    moment.prepare(data);
+    SpriteField field(kReferenceSprites);
+    EngineSurface surface;
+    TimedPlayer player(moment.start, data.path());
+
+    std::optional<Duel> duel;
+    moment.play(player, [&] {
+        // A game that has been drawing all along has its sheets on the GPU by now.
+        surface.draw();
+        duel.emplace(player, surface, field);
+    });
+    player.afterFrame = nullptr;
+
+    const double slow = duel->ours.percentile(0.99);
+    const double limit = 2 * duel->theirs.median();
+    printRow(
+        moment.name,
+        formatted("median %.2f ms, 99%% %.2f ms, %d draw calls", duel->ours.median(), slow, duel->drawCalls),
+        formatted("at most %.2f ms", limit), slow <= limit);
+}
+
+void measureSimulation(Game game) {
+    const TempDirectory data;
+    TimedPlayer player({game}, data.path());
+    Stopwatch watch;
+    while (Director::shared().frame() < kFramesPerHour / 4)
+        playRound(player, game);
+    const double speed = static_cast<double>(Director::shared().frame()) * 1000 / 60 / watch.lap();
+    printRow(nameOf(game), formatted("%.0f times real time", speed), "at least 200 times", speed >= 200);
+}
+
+/// One round with every frame drawn and heard, then an hour with a frame drawn every two seconds.
+void measureStallsAndMemory(Game game) {
+    const TempDirectory data;
+    EngineSurface surface;
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFinish();
+    const double bare = memory("VmRSS:");
+
+    Stopwatch watch;
+    const auto mixer = openMixer();
+    Director::shared().prepareToDraw();
+    TimedPlayer player({game}, data.path());
+    audio::setDevice(mixer.get());
+    surface.draw();
+    const double first = watch.lap();
+    printRow("first frame", formatted("%.0f ms after the GL context", first), "at most 300 ms", first <= 300);
+
+    std::pair<double, std::string> worst;
+    player.afterFrame = [&] {
+        surface.draw();
+        worst = std::max(worst, {watch.lap(), player.sceneName()});
+    };
+    playRound(player, game);
+    printRow("longest frame", formatted("%.0f ms, in %s", worst.first, worst.second.c_str()), "at most 50 ms",
+             worst.first <= 50);
+
+    player.afterFrame = [&] {
+        if (Director::shared().frame() % 120 == 0)
+            surface.draw();
+    };
+    const auto peakAfter = [&](long frames) {
+        while (Director::shared().frame() < frames)
+            playRound(player, game);
+        return memory("VmHWM:") - bare;
+    };
+    const double early = peakAfter(kFramesPerHour / 4);
+    const double late = peakAfter(kFramesPerHour);
+    printRow("peak memory", formatted("%.0f MB above a bare GL context", late), "at most 120 MB",
+             late <= 120);
+    printRow("growth over an hour", formatted("%.1f MB after its first quarter", late - early),
+             "flat, within 5%", late <= 1.05 * early);
+}
+
+/// The games keep their state in globals, and memory is counted by process. False when `measure` broke off.
+bool inOwnProcess(const std::function<void()>& measure) {
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            measure();
+        } catch (const std::exception& error) {
+            std::printf("  broke off: %s\n", error.what());
+            std::exit(EXIT_FAILURE);
+        }
+        std::exit(EXIT_SUCCESS);
+    }
+    int status = -1;
+    return waitpid(child, &status, 0) == child && status == 0;
+}
+
+} // namespace
+
+int main() {
+    setLogSink([](const std::string&) {});
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    bool whole = true;
+
+    printHeading("The engine against SDL's GLES2 renderer (median frame)");
+    whole &= inOwnProcess(compareWithSdl);
+
+    printHeading("The busiest frames, against twice SDL's frame of 400 sprites");
+    for (const auto& moments : {busyBubbleMoments(), busyRaceMoments()}) {
+        for (const BusyMoment& moment : moments)
+            whole &= inOwnProcess([&] { measureBusyMoment(moment); });
+    }
+
+    printHeading("Without drawing");
+    for (const Game game : {Game::Bubble, Game::Race})
+        whole &= inOwnProcess([&] { measureSimulation(game); });
+
+    for (const Game game : {Game::Bubble, Game::Race}) {
+        printHeading(formatted("Stalls and memory of the %s", nameOf(game)));
+        whole &= inOwnProcess([&] { measureStallsAndMemory(game); });
+    }
+    return whole ? EXIT_SUCCESS : EXIT_FAILURE;
+}
