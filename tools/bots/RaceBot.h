@@ -48,4 +48,5 @@ private:
 
     HeadlessHost& m_host;
     Temper m_temper;
+    int m_framesSinceTip = 0;
 };
