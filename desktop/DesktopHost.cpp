@@ -1,12 +1,11 @@
 #include "DesktopHost.h"
 
-#include "StepClock.h"
 #include "audio/Audio.h"
 #include "audio/mixer/Mixer.h"
 #include "render/Renderer.h"
 #include "scene/Director.h"
 
-#include <chrono>
+#include <csignal>
 
 using namespace engine;
 
@@ -14,10 +13,6 @@ namespace {
 
 constexpr int kMouseTouch = 0;
 constexpr int kKeyTouch = 1;
-
-constexpr const char* kAbout =
-    "Fenwisp\n\nFree the animals from their bubbles, or race a speedboat up the river.\n"
-    "The more-games button leads from either game to the other.";
 
 Director& director() {
     return Director::shared();
@@ -41,9 +36,15 @@ DesktopHost::DesktopHost(Window& window, const Start& start) : m_window(window),
     audio::setDevice(m_sound.get());
     director().prepareToDraw();
     launch(m_window.pixels(), start);
+    m_lastTurn = Clock::now();
+
+    // SDL turns SIGINT and SIGTERM into a request to quit. Closing the game's terminal must save as well.
+    if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN)
+        std::signal(SIGHUP, SIG_IGN);
 }
 
 DesktopHost::~DesktopHost() {
+    m_aboutBox.close();
     director().enterBackground();
     director().shutDown();
     audio::setDevice(nullptr);
@@ -51,37 +52,34 @@ DesktopHost::~DesktopHost() {
 }
 
 DesktopHost::Ending DesktopHost::run() {
-    using Clock = std::chrono::steady_clock;
-    constexpr int kBackgroundRedrawMilliseconds = 100;
-
-    StepClock clock(director().frameInterval());
-    for (auto last = Clock::now(); !m_ending;) {
-        if (director().isPaused()) {
-            SDL_WaitEventTimeout(nullptr, kBackgroundRedrawMilliseconds);
-            last = Clock::now();
-        }
-        for (SDL_Event event; SDL_PollEvent(&event);)
-            handle(event);
-
-        const auto now = Clock::now();
-        const int steps =
-            clock.stepsAfter(std::chrono::duration<double>(now - std::exchange(last, now)).count());
-        if (steps == 0 && !director().isPaused()) {
-            SDL_Delay(1);
-            continue;
-        }
-        for (int step = 0; step < steps; ++step) {
-            director().input().accelerated({m_tilt.nextSample()});
-            director().step(director().frameInterval());
-        }
-        director().setSurfaceSize(m_window.pixels());
-        director().draw();
-        m_window.present();
-
-        if (std::exchange(m_wantsAboutBox, false))
-            m_window.tell("About Fenwisp", kAbout);
-    }
+    while (!m_ending)
+        turn();
     return *m_ending;
+}
+
+void DesktopHost::turn() {
+    constexpr int kBackgroundRedrawMilliseconds = 100;
+    if (director().isPaused()) {
+        SDL_WaitEventTimeout(nullptr, kBackgroundRedrawMilliseconds);
+        m_lastTurn = Clock::now();
+    }
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        handle(event);
+
+    const auto now = Clock::now();
+    const std::chrono::duration<double> passed = now - std::exchange(m_lastTurn, now);
+    const int steps = m_steps.stepsAfter(passed.count() / director().frameInterval());
+    if (steps == 0 && !director().isPaused()) {
+        SDL_Delay(1);
+        return;
+    }
+    for (int step = 0; step < steps; ++step) {
+        director().input().accelerated({m_tilt.nextSample()});
+        director().step(director().frameInterval());
+    }
+    director().setSurfaceSize(m_window.pixels());
+    director().draw();
+    m_window.present();
 }
 
 std::optional<HostReply> DesktopHost::answer(const HostCall& call) {
@@ -90,7 +88,7 @@ std::optional<HostReply> DesktopHost::answer(const HostCall& call) {
     else if (call.method == "moreGame")
         m_ending = Ending::OtherGame;
     else if (call.method == "about")
-        m_wantsAboutBox = true;
+        m_aboutBox.open();
     else
         return std::nullopt;
     return HostReply();
@@ -105,7 +103,7 @@ void DesktopHost::handle(const SDL_Event& event) {
     case SDL_KEYUP: handleKey(event.key); break;
     case SDL_MOUSEMOTION: input.touchMoved(kMouseTouch, designPointAt(event.motion.x, event.motion.y)); break;
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT)
+        if (event.button.button == SDL_BUTTON_LEFT && !m_aboutBox.close())
             input.touchBegan(kMouseTouch, designPointAt(event.button.x, event.button.y));
         break;
     case SDL_MOUSEBUTTONUP:
@@ -117,9 +115,9 @@ void DesktopHost::handle(const SDL_Event& event) {
 }
 
 void DesktopHost::handleKey(const SDL_KeyboardEvent& key) {
-    if (key.repeat)
-        return;
     const bool down = key.state == SDL_PRESSED;
+    if (key.repeat || (down && m_aboutBox.close()))
+        return;
     const SDL_Keycode code = key.keysym.sym;
     const int steering = code == SDLK_LEFT || code == SDLK_a    ? -1
                          : code == SDLK_RIGHT || code == SDLK_d ? 1

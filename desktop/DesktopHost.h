@@ -1,10 +1,14 @@
 #pragma once
 
+#include "AboutBox.h"
 #include "KeyTilt.h"
 #include "Launch.h"
+#include "StepClock.h"
 #include "Window.h"
 #include "audio/AudioDevice.h"
 #include "core/Host.h"
+
+#include <chrono>
 
 /// Runs the library in a window, with the mouse for a finger and keys for the rest.
 class DesktopHost : private engine::Host {
@@ -19,7 +23,12 @@ public:
     /// Returns when the player leaves.
     Ending run();
 
+    /// One round of `run`: takes the window's events, makes the steps that are due and draws.
+    void turn();
+
 private:
+    using Clock = std::chrono::steady_clock;
+
     std::optional<engine::HostReply> answer(const engine::HostCall& call) override;
 
     void handle(const SDL_Event& event);
@@ -29,7 +38,9 @@ private:
 
     Window& m_window;
     std::unique_ptr<engine::AudioDevice> m_sound;
+    StepClock m_steps;
+    Clock::time_point m_lastTurn;
     KeyTilt m_tilt;
+    AboutBox m_aboutBox; ///< Any click or key closes it.
     std::optional<Ending> m_ending;
-    bool m_wantsAboutBox = false;
 };

@@ -78,8 +78,3 @@ Vec2 Window::pixelAt(int x, int y) const {
     SDL_GetWindowSize(m_window.get(), &width, nullptr);
     return Vec2(x, y) * (pixels().width / static_cast<float>(width));
 }
-
-void Window::tell(const char* title, const char* text) {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title, text, m_window.get()) != 0)
-        logLine("%s", text);
-}

@@ -21,9 +21,6 @@ public:
 
     void present() { SDL_GL_SwapWindow(m_window.get()); }
 
-    /// Shows a box and waits until it is closed.
-    void tell(const char* title, const char* text);
-
 private:
     engine::Handle<SDL_Window, SDL_DestroyWindow> m_window;
     engine::Handle<void, SDL_GL_DeleteContext> m_context;

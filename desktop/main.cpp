@@ -14,12 +14,12 @@ namespace {
 
 /// The games name some pictures alike and keep their state in globals, so each gets a process of its own.
 /// Returns only on failure.
-void becomeOtherGame(const Options& options) {
-    std::error_code error;
-    std::vector<std::string> words = {std::filesystem::read_symlink("/proc/self/exe", error),
-                                      options.start.game == Game::Bubble ? "--game=race" : "--game=bubble",
-                                      "--data-dir=" + files::writablePath(),
-                                      "--resources=" + options.resources};
+void becomeOtherGame(const std::string& program, const Options& options) {
+    std::vector<std::string> words = {
+        program, options.start.game == Game::Bubble ? "--game=race" : "--game=bubble",
+        "--data-dir=" + files::writablePath(), "--resources=" + options.resources};
+    if (options.seed)
+        words.push_back(formatted("--seed=%ld", *options.seed));
     if (options.size)
         words.push_back(formatted("--size=%.0fx%.0f", options.size->width, options.size->height));
 
@@ -40,6 +40,10 @@ int main(int argc, char** argv) {
     if (!options)
         return std::get<int>(chosen);
 
+    // Asked now, because the link no longer names the program once that has been rebuilt.
+    std::error_code error;
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe", error);
+
     auto window = Window::open(options->size);
     if (!window)
         return EXIT_FAILURE;
@@ -47,6 +51,6 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
 
     window.reset();
-    becomeOtherGame(*options);
+    becomeOtherGame(program, *options);
     return EXIT_FAILURE;
 }

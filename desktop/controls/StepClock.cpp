@@ -13,8 +13,7 @@ constexpr double kJitter = 0.25;
 
 } // namespace
 
-int StepClock::stepsAfter(double seconds) {
-    const double passed = seconds / m_interval;
+int StepClock::stepsAfter(double passed) {
     m_owed = std::min(m_owed + passed, kMostStepsAtOnce);
     const bool inPace = std::abs(passed - 1) < kJitter && std::abs(m_owed - 1) < 1;
     const int steps = inPace ? 1 : std::max(0, static_cast<int>(std::floor(m_owed)));

@@ -3,12 +3,10 @@
 /// Turns real time into fixed steps, whatever the display's rate.
 class StepClock {
 public:
-    explicit StepClock(double interval) : m_interval(interval) {}
-
-    /// How many steps are due now that `seconds` more have passed. After a long stall, only a few.
-    int stepsAfter(double seconds);
+    /// How many whole steps are due now that the time of `passed` more has gone by. After a long stall, only
+    /// a few.
+    int stepsAfter(double passed);
 
 private:
-    double m_interval;
     double m_owed = 0; ///< In steps; a little below 0 when running ahead.
 };

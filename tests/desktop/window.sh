@@ -25,7 +25,7 @@ runs_race() { tr '\0' ' ' <"/proc/$pid/cmdline" | grep -q -- --game=race; }
 
 # The window is 400 x 480, so the game is drawn at half size between bars of 65 pixels.
 start() {
-    SDL_AUDIODRIVER=none "$game" --data-dir "$data" --size 400x480 "$@" 2>"$data/log" &
+    env --default-signal SDL_AUDIODRIVER=none "$game" --data-dir "$data" --size 400x480 "$@" 2>"$data/log" &
     pid=$!
     eventually "a window opens" find_window
     xdotool windowfocus --sync "$window"
@@ -42,7 +42,7 @@ differs() { [ "$(colour "$1" "$2")" != "$3" ]; }
 until_logged() { "${@:2}"; logged "$1"; }
 stops_cleanly() { eventually "$1" has_ended; wait "$pid" || fail "$1: exit code $?"; pid=; }
 
-echo "A click opens the store and buys; SIGTERM saves"
+echo "A click opens the store and buys; closing the terminal saves"
 start --scene LevelLayer
 eventually "the level grid is drawn" differs 270 250 000000
 sky=$(colour 100 600)
@@ -50,8 +50,8 @@ opens_store() { click 100 860; differs 100 600 "$sky"; }
 eventually "the store opens" opens_store
 buys() { click 380 618; sleep 0.5; ! grep -q 'num 300' "$data/defaults.txt"; }
 eventually "a prop is bought" buys
-kill -TERM "$pid"
-stops_cleanly "SIGTERM ends the game"
+kill -HUP "$pid"
+stops_cleanly "SIGHUP ends the game"
 coins=$(cut -d' ' -f2 "$data/defaults.txt")
 "$playtest" --data-dir "$data" --scene RoomLayer </dev/null 2>/dev/null
 [ "$coins" -lt 300 ] && grep -qx "num $coins" "$data/defaults.txt" || fail "the purchase was not saved"
@@ -62,6 +62,12 @@ eventually "F1 arrives" until_logged "clicked menu button" press F1
 press Escape
 stops_cleanly "Esc ends the game"
 
+echo "SIGINT ends the game while its about box is open"
+start --scene StartLayer
+eventually "the about button is pressed" until_logged '^about$' click 502 38
+kill -INT "$pid"
+stops_cleanly "SIGINT ends the game"
+
 echo "More games leads to the race game"
 start --scene StartLayer
 eventually "F1 arrives" until_logged "clicked menu button" press F1
@@ -70,4 +76,4 @@ eventually "the race game starts" runs_race
 eventually "its window opens" find_window
 eventually "it is drawn" differs 270 480 000000
 kill -TERM "$pid"
-stops_cleanly "a signal ends the game"
+stops_cleanly "SIGTERM ends the game"

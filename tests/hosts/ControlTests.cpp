@@ -5,20 +5,20 @@
 
 TEST(StepClock, MakesSixtyStepsASecondOnAnyDisplay) {
     for (const int rate : {30, 50, 59, 60, 61, 75, 144}) {
-        StepClock clock(1.0 / 60);
+        StepClock clock;
         int steps = 0;
         for (int frame = 0; frame < rate * 10; ++frame)
-            steps += clock.stepsAfter(1.0 / rate);
+            steps += clock.stepsAfter(60.0 / rate);
         EXPECT_NEAR(steps, 600, 2) << rate;
     }
 }
 
 TEST(StepClock, IgnoresJitterAndDoesNotRaceAfterAStall) {
-    StepClock clock(1.0 / 60);
+    StepClock clock;
     for (int frame = 0; frame < 100; ++frame)
-        EXPECT_EQ(clock.stepsAfter((frame % 2 ? 1.1 : 0.9) / 60), 1);
-    EXPECT_EQ(clock.stepsAfter(10), 4);
-    EXPECT_EQ(clock.stepsAfter(1.0 / 60), 1);
+        EXPECT_EQ(clock.stepsAfter(frame % 2 ? 1.1 : 0.9), 1);
+    EXPECT_EQ(clock.stepsAfter(600), 4);
+    EXPECT_EQ(clock.stepsAfter(1), 1);
 }
 
 TEST(KeyTilt, OnePressIsOneLaneAndHoldingGoesOn) {
