@@ -73,3 +73,16 @@ TEST(Playtest, TheSeedAloneDecidesARunAndDrawingChangesNothing) {
         EXPECT_NE(first, play(6, false)) << screen;
     }
 }
+
+TEST(Playtest, TheSeedAlsoFixesTheDate) {
+    const auto recordIn = [](const std::string& zone) {
+        const TempDirectory data;
+        runProcess("TZ=" + zone + " " + builtFile("playtest") +
+                       " --scene MainMenuScene --seed 1 --data-dir " + data.path(),
+                   "run 60\ntap 55 144\nrun 60\ntap 54 236\n"); // The music switch saves the record.
+        return data.read("good_rms");
+    };
+    const std::string east = recordIn("UTC-12");
+    EXPECT_NE(east, "");
+    EXPECT_EQ(east, recordIn("UTC+12")) << "these two zones never have the same date";
+}
