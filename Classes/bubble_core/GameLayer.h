@@ -43,6 +43,9 @@ public:
     /// Pauses or resumes, until the level has ended.
     void pauseCallBack();
 
+    /// While set the board ignores touches. Whoever lays a store over it sets this; the store clears it.
+    bool m_bStoreOpen = false;
+
     // A read-only view, for tests and bots.
 
     /// The board of the running scene; null on any other screen.

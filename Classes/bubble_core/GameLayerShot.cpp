@@ -45,16 +45,19 @@ int GameLayer::nextAnimal() const {
 }
 
 bool GameLayer::onTouchBegan(const Touch& touch) {
-    if (m_bCanShoot)
+    if (!m_bStoreOpen && m_bCanShoot)
         m_ptAim = touch.location;
     return true;
 }
 
 void GameLayer::onTouchMoved(const Touch& touch) {
-    m_ptAim = touch.location;
+    if (!m_bStoreOpen)
+        m_ptAim = touch.location;
 }
 
 void GameLayer::onTouchEnded(const Touch& touch) {
+    if (m_bStoreOpen)
+        return;
     m_ptRelease = touch.location;
     m_bShootRequested = true;
 }

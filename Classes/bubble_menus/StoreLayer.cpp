@@ -1,6 +1,7 @@
 #include "StoreLayer.h"
 
 #include "Engine.h"
+#include "GameLayer.h"
 #include "MenuParts.h"
 #include "Number.h"
 #include "SelectionLayer.h"
@@ -118,7 +119,9 @@ void StoreLayer::menuBackCallback() {
 }
 
 void StoreLayer::finishedAction() {
-    if (m_owner != LayerType::Board)
+    if (m_owner == LayerType::Board)
+        static_cast<GameLayer*>(parent())->m_bStoreOpen = false;
+    else
         static_cast<SelectionLayer*>(parent())->storeClosed();
     removeFromParent();
 }

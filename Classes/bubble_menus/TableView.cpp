@@ -68,6 +68,8 @@ void TableView::addCell(Sprite* cell, int index) {
     if (!cell)
         return;
     m_cells.emplace_back(m_container->addChild(cell));
+    if (m_action < Action_None || m_action > Action_Slide)
+        return;
 
     const auto [width, height] = m_cellSize;
     const float distance = entryDistance(m_action, index, isVertical());

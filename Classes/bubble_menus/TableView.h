@@ -21,10 +21,10 @@ public:
 /// bottom left. Touch is off until its owner enables it.
 class TableView : public engine::Layer {
 public:
-    enum Direction_Type { Direction_Vertical, Direction_Horizontal };
+    enum Direction_Type : int { Direction_Vertical, Direction_Horizontal };
 
-    /// How the cells arrive.
-    enum Action_Type {
+    /// How the cells arrive. With any other value they stay where the data source put them.
+    enum Action_Type : int {
         Action_None,
         Action_Alternate, ///< From either side in turn.
         Action_Slide,     ///< From one side, each from further away than the one before.

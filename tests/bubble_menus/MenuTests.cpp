@@ -1,9 +1,12 @@
-#include "LogCapture.h"
+#include "GameLayer.h"
 #include "Player.h"
+#include "StoreLayer.h"
 #include "TempDirectory.h"
 #include "UserData.h"
 #include "XmlManager.h"
+#include "core/Log.h"
 #include "io/Files.h"
+#include "scene/Director.h"
 
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -208,4 +211,49 @@ TEST_F(MenuTest, OnAWideSurfaceTheStoreClipsItsRowsAndTheirButtons) {
     EXPECT_EQ(g_iCoin, 300);
     player.tap(shown);
     EXPECT_EQ(g_iProp_Sprite, 1);
+}
+
+TEST_F(MenuTest, AStoreOverTheBoardKeepsTouchesFromItUntilItHasClosed) {
+    Player& player = start("GameLayer");
+    auto* board = static_cast<GameLayer*>(Director::shared().runningScene()->children()[0].get());
+    ASSERT_TRUE(player.waitUntil([&] { return board->canShoot(); }));
+    const int supply = board->bubblesLeft();
+
+    board->addChild(StoreLayer::create(LayerType::Board, EnterType::Props), 1000);
+    board->m_bStoreOpen = true;
+    player.tap({270, 850});
+    EXPECT_EQ(board->bubblesLeft(), supply);
+
+    player.tapOn("Back.png");
+    player.wait(0.3f);
+    player.tap({270, 850});
+    EXPECT_EQ(board->bubblesLeft(), supply - 1);
+}
+
+TEST_F(MenuTest, TheLevelGridShowsProgressAndItsBackKeyLeavesThroughAnOpenStore) {
+    start("LevelLayer");
+    XmlManager* progress = XmlManager::shareXmlManager();
+    for (progress->levelId = 1; progress->levelId <= 9; ++progress->levelId)
+        ASSERT_TRUE(progress->SaveLevelConfigInfo(2));
+
+    Player& player = start("LevelLayer");
+    EXPECT_EQ(player.all("UnLock.png").size(), 10u);
+    EXPECT_EQ(player.all("Star_Small.png").size(), 18u);
+    EXPECT_EQ(player.all("0.png").size(), 1u) << "of level 10";
+    player.tap({122, 460}); // Level 11, which is locked.
+    player.tapOn("Shop.png");
+    player.tap({122, 650}); // Level 1, under the store.
+    EXPECT_EQ(player.sceneName(), "LevelLayer");
+    player.back();
+    EXPECT_FALSE(player.sees("Store_BackGround.png"));
+    ASSERT_TRUE(player.waitForScene("RoomLayer"));
+
+    player.tap({270, 507});
+    ASSERT_TRUE(player.waitForScene("LevelLayer"));
+    for (const Vec2 button : {Vec2(418, 555), Vec2(122, 650)}) {
+        player.down(button);
+        player.up(button);
+    }
+    ASSERT_TRUE(player.waitForScene("GameLayer"));
+    EXPECT_EQ(progress->levelId, 10) << "the second pick of the same frame is not taken";
 }

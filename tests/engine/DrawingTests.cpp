@@ -2,6 +2,8 @@
 #include "Stage.h"
 #include "render/Renderer.h"
 
+#include <GLES2/gl2.h>
+
 namespace {
 
 constexpr Color kRed{255, 0, 0};
@@ -109,6 +111,20 @@ TEST_F(DrawingTest, OneTextureIsOneCallAndWhatCannotShowCostsNothing) {
     }
     draw();
     EXPECT_EQ(drawCalls, 1);
+}
+
+TEST_F(DrawingTest, AFullScreenPictureIsBlendedOnlyWhenSomethingCanShowThroughIt) {
+    const std::tuple<Sprite*, int, bool> cases[] = {
+        {whole(), 255, false},
+        {Sprite::fromFile("page.png"), 255, true}, // A file with an alpha channel.
+        {whole(), 254, true},
+    };
+    for (const auto& [sprite, opacity, blended] : cases) {
+        scene->addChildAt(sprite, {270, 480})->setScale(24);
+        sprite->setOpacity(opacity);
+        draw();
+        EXPECT_EQ(glIsEnabled(GL_BLEND), blended) << opacity; // As the frame's last call left it.
+    }
 }
 
 TEST_F(DrawingTest, BarsStayBlackAndNestedClipsRestoreTheOuterOne) {

@@ -49,6 +49,7 @@ TEST_F(TableTest, CellsSlideInFromTheirSides) {
         {TableView::Direction_Vertical, TableView::Action_Slide, {-75, 175}, {50, 175}},
         {TableView::Direction_Horizontal, TableView::Action_Alternate, {150, -25}, {150, 25}},
         {TableView::Direction_Horizontal, TableView::Action_Slide, {150, 87.5f}, {150, 25}},
+        {TableView::Direction_Vertical, TableView::Action_Type{7}, {}, {}},
     };
     for (const auto& [direction, action, start, rest] : secondCell) {
         addTable(direction, action);
