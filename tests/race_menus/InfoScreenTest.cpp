@@ -41,4 +41,18 @@ TEST_F(InfoScreens, TheAboutPageNamesTheGameAndInventsNothing) {
     EXPECT_TRUE(player->sees("游戏名称:Fenwisp\n游戏类型：赛车类\n\n客服电话: "));
 }
 
+TEST_F(InfoScreens, OpenedFromARaceTheyReturnToItPaused) {
+    start("MainScene");
+    for (const auto screen : {&HelpScene::scene, &AboutScene::scene}) {
+        player->wait(5);
+        Director::shared().pushScene(screen());
+        player->run();
+        player->back();
+        player->run(3);
+        EXPECT_EQ(player->sceneName(), "MainScene");
+        EXPECT_EQ(GameScene::gameState, GameState::Paused);
+        player->tapOn("continue01.png");
+    }
+}
+
 } // namespace
