@@ -58,7 +58,7 @@ def frames():
 
 def _glyph(character, width, height, hue, **style):
     """As large as fits a digit's box."""
-    size = height * (0.8 if style else 0.86)
+    size = height * 0.86
     squeeze = min(1, (width + 1) / lettering("4", size, hue, **style).width)
     return lettering(character, size, hue, **style).zoom(squeeze, 1).move(0, -0.5).canvas(width, height)
 
@@ -69,6 +69,6 @@ def digit_files():
     files = {f"source/{key}{name}.png": _glyph(character, *box, hue)
              for key, box, hue in (("g", (20, 30), GOLD), ("w", (26, 38), SNOW))
              for name, character in characters.items()}
-    strip = row(*(_glyph(character, 50, 58, YELLOW, outline=NAVY.outline, rim=NAVY.outline).clip()
+    strip = row(*(_glyph(character, 50, 58, YELLOW, outline=NAVY.outline, weight=0.13).clip()
                   for character in "-./" + _DIGITS))
     return {**files, "fonts/digital.png": strip}
