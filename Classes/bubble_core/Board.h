@@ -75,8 +75,10 @@ struct tagCobWeb : Cell {
 };
 
 struct tagFrozen : Cell {
-    bool active = false; ///< A snap has woken it.
-    bool spent = false;  ///< It has frozen its neighbours, which it does once.
+    enum class State { Spent, Fresh };
+
+    bool active = false;        ///< A snap has woken it.
+    State state = State::Fresh; ///< It freezes its neighbours only once.
 };
 
 /// One poisoning of a cell.

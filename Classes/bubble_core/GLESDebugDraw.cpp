@@ -9,6 +9,7 @@ namespace {
 constexpr int kCircleSegments = 16;
 constexpr float kSegmentAngle = radians(360) / kCircleSegments;
 constexpr float kAxisLength = 0.4f;
+constexpr float kThinLineWidth = 1;
 
 constexpr int kBeadPixels = 24;
 constexpr float kPointDiameter = 20;
@@ -20,9 +21,10 @@ std::uint8_t toByte(float share) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(share, 0.0f, 1.0f) * kOpaque));
 }
 
-Paint paintOf(const b2Color& color, float brightness = 1, float alpha = 1) {
-    return {{toByte(color.r * brightness), toByte(color.g * brightness), toByte(color.b * brightness)},
-            toByte(alpha)};
+/// A strength below 1 both darkens the colour and lets the ground show through.
+Paint paintOf(const b2Color& color, float strength = 1) {
+    return {{toByte(color.r * strength), toByte(color.g * strength), toByte(color.b * strength)},
+            toByte(strength)};
 }
 
 /// A white disc in a dark, translucent rim, both with smooth edges.
@@ -51,6 +53,10 @@ std::array<b2Vec2, kCircleSegments> circle(b2Vec2 center, float radius) {
 
 GLESDebugDraw::GLESDebugDraw(float ratio) : m_bead(std::make_shared<Texture>(beadImage())), m_ratio(ratio) {}
 
+void GLESDebugDraw::drawThinLine(b2Vec2 from, b2Vec2 to, const b2Color& color) {
+    m_renderer->drawLine(scaled(from), scaled(to), kThinLineWidth, paintOf(color));
+}
+
 void GLESDebugDraw::drawBead(Vec2 center, float diameter, const b2Color& color) {
     m_renderer->drawPicture(m_bead, {{}, m_bead->size()}, Rect::around(center, {diameter, diameter}),
                             paintOf(color));
@@ -70,7 +76,7 @@ void GLESDebugDraw::DrawSegment(const b2Vec2& from, const b2Vec2& to, const b2Co
     const Vec2 bottom(kBeadPixels / 2, kBeadPixels);
     m_renderer->drawQuad(
         m_bead, {{{start - side, top}, {end - side, top}, {end + side, bottom}, {start + side, bottom}}},
-        paintOf(color, 1, 0.5f));
+        paintOf(color));
     for (float way = length; way > 0; way -= kBeadSpacing)
         drawBead(start + along * way, kBeadDiameter, color);
 }
@@ -81,14 +87,14 @@ void GLESDebugDraw::DrawPoint(const b2Vec2& point, float, const b2Color& color) 
 
 void GLESDebugDraw::DrawPolygon(const b2Vec2* vertices, int32 count, const b2Color& color) {
     for (int i = 0; i < count; ++i)
-        DrawSegment(vertices[i], vertices[(i + 1) % count], color);
+        drawThinLine(vertices[i], vertices[(i + 1) % count], color);
 }
 
 void GLESDebugDraw::DrawSolidPolygon(const b2Vec2* vertices, int32 count, const b2Color& color) {
     std::vector<Vec2> corners;
     for (const b2Vec2 vertex : std::span(vertices, count))
         corners.push_back(scaled(vertex));
-    m_renderer->fillPolygon(corners, paintOf(color, 0.5f, 0.5f));
+    m_renderer->fillPolygon(corners, paintOf(color, 0.5f));
     DrawPolygon(vertices, count, color);
 }
 
@@ -99,12 +105,12 @@ void GLESDebugDraw::DrawCircle(const b2Vec2& center, float radius, const b2Color
 void GLESDebugDraw::DrawSolidCircle(const b2Vec2& center, float radius, const b2Vec2& axis,
                                     const b2Color& color) {
     DrawSolidPolygon(circle(center, radius).data(), kCircleSegments, color);
-    DrawSegment(center, center + radius * axis, color);
+    drawThinLine(center, center + radius * axis, color);
 }
 
 void GLESDebugDraw::DrawTransform(const b2Transform& transform) {
-    DrawSegment(transform.p, transform.p + kAxisLength * transform.q.GetXAxis(), {1, 0, 0});
-    DrawSegment(transform.p, transform.p + kAxisLength * transform.q.GetYAxis(), {0, 1, 0});
+    drawThinLine(transform.p, transform.p + kAxisLength * transform.q.GetXAxis(), {1, 0, 0});
+    drawThinLine(transform.p, transform.p + kAxisLength * transform.q.GetYAxis(), {0, 1, 0});
 }
 
 void GLESDebugDraw::DrawAABB(const b2AABB& box, const b2Color& color) {

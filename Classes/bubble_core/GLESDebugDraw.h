@@ -8,8 +8,8 @@ namespace engine {
 class Renderer;
 }
 
-/// Draws shapes that are given in metres. A point is a bead and a line a string of smaller ones; their dark
-/// rims let them show on any ground.
+/// Draws shapes that are given in metres. Points and segments, which players see as the aim line, are a bead
+/// and a line strung with smaller ones, whose dark rims let them show on any ground. The rest is thin lines.
 class GLESDebugDraw : public b2Draw {
 public:
     /// `ratio` is design units per metre.
@@ -33,6 +33,7 @@ public:
 private:
     engine::Vec2 scaled(b2Vec2 point) const { return {point.x * m_ratio, point.y * m_ratio}; }
 
+    void drawThinLine(b2Vec2 from, b2Vec2 to, const b2Color& color);
     void drawBead(engine::Vec2 center, float diameter, const b2Color& color);
 
     engine::Renderer* m_renderer = nullptr;

@@ -47,13 +47,14 @@ bool GameLayer::init() {
     if (!g_bAllowedMusic)
         audio::pauseMusic();
 
-    swirlDetect();
+    swirlInit();
     buildBoard();
     addScenery();
     addButtons();
     creatNextBubbleSprite();
-    m_pProgress = addChildAt(GameProgress::create(m_dScoreL1, m_dScoreL2, m_dScoreL3), {400, 920}, kHudZ);
-    m_pComboLabel = addChildAt(digitLabel(""), {200, 200}, kComboZ);
+    m_pProgress =
+        addChildAt(GameProgress::create(m_dScoreL1, m_dScoreL2, m_dScoreL3), {400, 920}, kHudZ, kProgressTag);
+    m_pComboLabel = addChildAt(digitLabel(""), {200, 200}, kComboZ, kComboLabelTag);
     addChildAt(Sprite::fromFrame("emit_sprite.png"), {kCenter.x, 120}, kHudZ);
 
     if (isLoaded()) {
@@ -89,9 +90,13 @@ int GameLayer::stars() const {
     return m_pProgress->getStarLevel();
 }
 
-void GameLayer::flash(Sprite* sprite, Vec2 position, float startScale, float wait) {
-    addChildAt(sprite, position, kFrontZ)->setScale(startScale);
-    sprite->run(sequence(delay(wait), scaleTo(1, 1)->eased(ease::backInOut), removeSelf()));
+Node* GameLayer::addBanner(const char* frame, Tag tag, Vec2 position) {
+    return addChildAt(Sprite::fromFrame(frame), position, kFrontZ, tag);
+}
+
+void GameLayer::spring(Node* node, float startScale, void (GameLayer::*done)(), float wait) {
+    node->setScale(startScale);
+    node->run(sequence(delay(wait), scaleTo(1, 1)->eased(ease::backInOut), call(this, done)));
 }
 
 void GameLayer::playEffect(ParticleType type, Cell cell) {
@@ -99,18 +104,18 @@ void GameLayer::playEffect(ParticleType type, Cell cell) {
 }
 
 void GameLayer::ready() {
-    flash(Sprite::fromFrame("ready.png"), kCenter, 0.2f, 0.5f);
+    spring(addBanner("ready.png", kReadyTag), 0.2f, &GameLayer::readyCallBack, 0.5f);
 }
 
 void GameLayer::go() {
-    flash(Sprite::fromFrame("go.png"), kCenter, 0.2f);
+    spring(addBanner("go.png", kGoTag), 0.2f, &GameLayer::goCallBack);
 }
 
 void GameLayer::prepareDate() {
     m_bOpened = true;
     for (const Cell swirl : m_vecSwirl)
         m_arrBody[swirl]->SetAngularVelocity(kSwirlSpin);
-    setRunning(!m_pPauseDialog);
+    setRunning(!m_bPaused);
 }
 
 void GameLayer::setRunning(bool running) {
@@ -122,19 +127,24 @@ void GameLayer::setRunning(bool running) {
 void GameLayer::pauseCallBack() {
     if (hasEnded())
         return;
-    if (m_pPauseDialog) {
-        dismiss(m_pPauseDialog);
+    if (m_bPaused) {
+        closePauseDialog();
         schedule(&GameLayer::updateAllSpritePosition, 0.05f);
     } else {
-        m_pPauseDialog = PauseDialog::create(PopMode::BackInOut);
-        openDialog(m_pPauseDialog, kFrontZ);
+        m_bPaused = true;
+        openDialog(PauseDialog::create(PopMode::BackInOut), kFrontZ, kPauseTag);
         unschedule(&GameLayer::updateAllSpritePosition);
     }
-    setRunning(m_bOpened && !m_pPauseDialog);
+    setRunning(m_bOpened && !m_bPaused);
 }
 
-void GameLayer::openDialog(BaseDialog* dialog, int z) {
-    addChildAt(dialog, kCenter, z)->popUp();
+void GameLayer::openDialog(BaseDialog* dialog, int z, int tag) {
+    addChildAt(dialog, kCenter, z, tag)->popUp();
+}
+
+void GameLayer::closePauseDialog() {
+    m_bPaused = false;
+    removeChildByTag(kPauseTag);
 }
 
 void GameLayer::update(float seconds) {
@@ -188,12 +198,12 @@ void GameLayer::judgeIsVictory() {
     dismiss(m_pHighLine);
     dismiss(m_pCurBubble);
     dismiss(m_pNextBubble);
-    dismiss(m_pPauseDialog);
+    closePauseDialog();
     unschedule(&GameLayer::updateAllSpritePosition);
 
-    m_pVictoryDialog = VictoryDialog::create(PopMode::BackInOut, stars());
+    VictoryDialog* dialog = VictoryDialog::create(PopMode::BackInOut, stars());
     XmlManager::shareXmlManager()->SaveLevelConfigInfo(stars());
-    openDialog(m_pVictoryDialog, kHudZ);
+    openDialog(dialog, kHudZ, kVictoryTag);
     schedule(&GameLayer::updateDlgScoreNum, 0.01f);
 }
 
@@ -206,12 +216,13 @@ void GameLayer::judgeIsFailure() {
 
     m_bFailure = true;
     m_fBoardSpeed = 0;
-    dismiss(m_pPauseDialog);
+    closePauseDialog();
     openDialog(FailureDialog::create(PopMode::BackInOut), kHudZ);
 }
 
 void GameLayer::updateDlgScoreNum() {
-    m_pVictoryDialog->setCurScore(std::min(m_pVictoryDialog->shownScore() + kCountUpStep, m_dScore));
-    if (m_pVictoryDialog->shownScore() == m_dScore)
+    auto* dialog = childByTag<VictoryDialog>(kVictoryTag);
+    dialog->setCurScore(std::min(dialog->shownScore() + kCountUpStep, m_dScore));
+    if (dialog->shownScore() == m_dScore)
         unschedule(&GameLayer::updateDlgScoreNum);
 }

@@ -19,7 +19,6 @@ class Sprite;
 class BaseDialog;
 class BubbleSprite;
 class GameProgress;
-class VictoryDialog;
 struct Level;
 
 /// The bubble board, playing the level that `XmlManager` names. Each group below has a source file of its
@@ -80,13 +79,25 @@ private:
     static constexpr float kSlowDescent = -0.2f; ///< Board speeds are metres per second, upwards.
 
     enum Depth { kBackgroundZ = -1, kBoardZ, kCloudZ, kHudZ, kFrontZ, kComboZ = 100 };
+    enum Tag {
+        kVictoryTag = 2,
+        kReadyTag,
+        kGoTag,
+        kPauseTag,
+        kProgressTag = 7,
+        kComboLabelTag = 10,
+        kComboTag,
+        kPraiseTag
+    };
 
     // GameLayer.cpp: the screen, the opening, the frame, pause and the two ends.
 
     void addScenery();
     void addButtons();
     void ready();
+    void readyCallBack() { removeChildByTag(kReadyTag); }
     void go();
+    void goCallBack() { removeChildByTag(kGoTag); }
 
     /// Ends the opening and sets the board going.
     void prepareDate();
@@ -99,24 +110,26 @@ private:
     void judgeIsVictory();
     void judgeIsFailure();
     bool hasEnded() const { return m_bVictory || m_bFailure; }
-    void openDialog(BaseDialog* dialog, int z);
+    void openDialog(BaseDialog* dialog, int z, int tag = kNoTag);
+    void closePauseDialog();
 
     /// Counts the victory dialog's score up.
     void updateDlgScoreNum();
 
-    /// Lets `sprite` spring from `startScale` to its full size after `wait` seconds, and removes it then.
-    void flash(engine::Sprite* sprite, engine::Vec2 position, float startScale, float wait = 0);
+    engine::Node* addBanner(const char* frame, Tag tag, engine::Vec2 position = kCenter);
+
+    /// Lets `node` spring from `startScale` to its full size after `wait` seconds, and calls `done` then.
+    void spring(engine::Node* node, float startScale, void (GameLayer::*done)(), float wait = 0);
     void playEffect(ParticleType type, Cell cell);
 
     bool m_bOpened = false;  ///< The opening is over.
     bool m_bStarted = false; ///< The board moves: the opening is over and the game is not paused.
+    bool m_bPaused = false;
     bool m_bVictory = false;
     bool m_bFailure = false;
     float m_fBoardSpeed = kSlowDescent;
     GameProgress* m_pProgress = nullptr;
     engine::Sprite* m_pHighLine = nullptr; ///< The beam that the top row hangs from.
-    BaseDialog* m_pPauseDialog = nullptr;  ///< Null unless paused.
-    VictoryDialog* m_pVictoryDialog = nullptr;
 
     // GameLayerLevel.cpp: from the level file to the cells.
 
@@ -179,10 +192,10 @@ private:
     /// Keeps the shot's and the falling animals' nodes with their bodies, and ends their flights.
     void updateMovingBodies(float seconds);
 
-    BubbleContactListener m_contactListener;
-    GameContactFilter m_contactFilter;
-    GLESDebugDraw m_debugDraw{kUnitsPerMetre};
-    std::unique_ptr<b2World> m_pWorld;
+    std::unique_ptr<BubbleContactListener> m_pContactListener;
+    std::unique_ptr<GameContactFilter> m_pContactFilter;
+    std::unique_ptr<GLESDebugDraw> m_pDebugDraw;
+    std::unique_ptr<b2World> m_pWorld; ///< Points at the three above, and so goes before them.
     Grid<b2Body*> m_arrBody;
     b2Body* m_pAnchorBody = nullptr; ///< The first of the ceiling, which tells how far the board has moved.
     b2Vec2 m_ptAnchorStart{0, 0};
@@ -243,6 +256,8 @@ private:
 
     /// Counts and shows the combo.
     void collisionExtraAtion(Cell cell);
+    void extraAtionFinishRemoveLabel();
+    void extraAtionFinishRemoveCombo() { removeChildByTag(kComboTag); }
 
     /// Finds the cells that no longer hang from the top row.
     void getVacantBubble();
@@ -250,10 +265,14 @@ private:
 
     /// The banner that praises a large removal.
     void playEliminateAchievementAction();
+    void eliminateAchievementActionFinishedCallBack() { removeChildByTag(kPraiseTag); }
 
     /// Lets the removed group and the cut-off cells drop before the next update.
     void createFallSpriteAnimal();
-    void dropCell(const tagBubble& cell);
+
+    /// The two steps of a drop: the cell leaves the board and its cover bursts, and its animal falls.
+    void callBackRemoveBubble(const tagBubble& cell);
+    void callBackCreateParticleAndbody(const tagBubble& cell) { createSpriteBody(cell, cell.flags); }
     void calcSpriteScore(engine::Vec2 landing);
     void playScoreAction(engine::Vec2 point, int points);
     static engine::Label* digitLabel(const std::string& text);
@@ -265,11 +284,6 @@ private:
     engine::Label* m_pComboLabel = nullptr;
 
     // GameLayerProps.cpp: the four props.
-
-    struct PropButton {
-        engine::MenuItem* item;
-        const int* stock;
-    };
 
     void addPropButtons(engine::Node& menu);
 
@@ -291,7 +305,10 @@ private:
     /// Removes the most frequent animal from the lower part of the board.
     void calcMostSameSpriteInCurScreen();
 
-    std::vector<PropButton> m_propButtons;
+    engine::MenuItem* m_pTimeStandsItem = nullptr;
+    engine::MenuItem* m_pRecoveryForceItem = nullptr;
+    engine::MenuItem* m_pIdeasEliminateItem = nullptr;
+    engine::MenuItem* m_pSightLineItem = nullptr;
     float m_fSavedSpeed = kSlowDescent; ///< The speed before the first of the running speed props.
     bool m_bTimeStands = false;
     bool m_bRecoveryForce = false;
@@ -326,6 +343,7 @@ private:
 
     /// Notes which swirls are full.
     void swirlDetect();
+    void swirlInit() { swirlDetect(); }
     bool judgeExistNoFullSwirlInCurScreen() const;
 
     /// Sets `m_ptAttract` to the free cell beside a swirl that lies nearest to the launcher.

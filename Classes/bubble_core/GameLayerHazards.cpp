@@ -54,6 +54,9 @@ void GameLayer::poison(Cell cell) {
 }
 
 void GameLayer::poisionEffect(const tagPoisonTimer& timer) {
+    if (hasEnded()) // The figure would show on top of the failure dialog.
+        return;
+
     Label* figure = addChildAt(digitLabel(std::to_string(-timer.damage)), calcCircleCenter(timer), kHudZ);
     figure->setColor(kDamageColor);
     figure->setScale(0.4f);
@@ -92,7 +95,9 @@ void GameLayer::bombEffect(Cell bomb) {
         stopActionByTag(kShakeAction);
         run(ShakeAction::create(0.5f, 10), kShakeAction);
     }
-    for (const Cell cell : m_arrGrid.occupiedNeighbours(bomb, m_dMaxCol))
-        blowAway(*takeCell(cell), calcCircleCenter(cell) - calcCircleCenter(bomb));
+    for (const Cell cell : m_arrGrid.occupiedNeighbours(bomb, m_dMaxCol)) {
+        // Adding it anew lets it fly in front of the cells that stay.
+        blowAway(*addChild(takeCell(cell), kBoardZ), calcCircleCenter(cell) - calcCircleCenter(bomb));
+    }
     getVacantBubble();
 }

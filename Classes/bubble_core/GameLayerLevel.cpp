@@ -14,10 +14,7 @@ constexpr int kStarPointsPerAnimal = 60;
 
 std::optional<Level> readCopy(const std::string& path) {
     const auto text = files::read(path);
-    if (!text)
-        return std::nullopt;
-    logLine("fileName = %s", path.c_str());
-    return readLevel(*text);
+    return text ? readLevel(*text) : std::nullopt;
 }
 
 } // namespace
@@ -38,10 +35,10 @@ void GameLayer::loadLevel() {
     auto level = readCopy(path);
     if (!level)
         level = copyData(formatted("/LevelData/%s/", world), fileName);
-    if (level)
-        InitLevelData(*level);
-    else
-        logLine("file not exist");
+    if (!level)
+        return logLine("file not exist");
+    logLine("fileName = %s", path.c_str());
+    InitLevelData(*level);
 }
 
 std::optional<Level> GameLayer::copyData(const std::string& directory, const std::string& fileName) {

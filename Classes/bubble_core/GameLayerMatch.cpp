@@ -47,11 +47,14 @@ void GameLayer::collisionExtraAtion(Cell cell) {
     const Vec2 center = calcCircleCenter(cell);
     m_pComboLabel->setText(std::to_string(m_dCombo));
     m_pComboLabel->setPosition(center + kComboSpread);
-    m_pComboLabel->setScale(0.5f);
     m_pComboLabel->stopAllActions();
-    m_pComboLabel->run(
-        sequence(scaleTo(1, 1)->eased(ease::backInOut), call(this, [this] { m_pComboLabel->setText(""); })));
-    flash(Sprite::fromFrame("combo.png"), center - kComboSpread, 0.5f);
+    spring(m_pComboLabel, 0.5f, &GameLayer::extraAtionFinishRemoveLabel);
+    spring(addBanner("combo.png", kComboTag, center - kComboSpread), 0.5f,
+           &GameLayer::extraAtionFinishRemoveCombo);
+}
+
+void GameLayer::extraAtionFinishRemoveLabel() {
+    m_pComboLabel->setText("");
 }
 
 void GameLayer::getVacantBubble() {
@@ -76,7 +79,8 @@ void GameLayer::playGoldAction(Vec2 point) {
 void GameLayer::playEliminateAchievementAction() {
     for (const Praise& praise : kPraises) {
         if (m_vecSameBubble.size() + m_vecVacantBubble.size() >= praise.leastCells)
-            return flash(Sprite::fromFrame(praise.frame), kCenter, 0.5f);
+            return spring(addBanner(praise.frame, kPraiseTag), 0.5f,
+                          &GameLayer::eliminateAchievementActionFinishedCallBack);
     }
 }
 
@@ -85,20 +89,21 @@ void GameLayer::createFallSpriteAnimal() {
         for (const tagBubble& cell : std::exchange(*list, {})) {
             // A prop, a spider or a blast may take the same cell before this step runs.
             run(call(this, [this, cell, node = Ref(m_arrSprite[cell])] {
-                if (node && node == m_arrSprite[cell])
-                    dropCell(cell);
+                if (!node || node != m_arrSprite[cell])
+                    return;
+                callBackRemoveBubble(cell);
+                callBackCreateParticleAndbody(cell);
             }));
         }
     }
 }
 
-void GameLayer::dropCell(const tagBubble& cell) {
+void GameLayer::callBackRemoveBubble(const tagBubble& cell) {
     removeCell(cell);
     if (cell.cover() == kShell)
         playEffect(ParticleType::BubbleBurst, cell);
     else if (cell.cover() == kCrackedIce)
         playEffect(ParticleType::IceBreak, cell);
-    createSpriteBody(cell, cell.flags);
 }
 
 void GameLayer::calcSpriteScore(Vec2 landing) {
@@ -110,7 +115,8 @@ void GameLayer::calcSpriteScore(Vec2 landing) {
 }
 
 void GameLayer::playScoreAction(Vec2 point, int points) {
-    Number* figure = addChildAt(Number::create("source/g", points, NUMBER_ALIGNMENT::Left, 0.1f), point);
+    Number* figure = Number::create("source/g", points, NUMBER_ALIGNMENT::Left, 0.1f);
+    addChildAt(figure, point, kFrontZ); // The prop buttons stand right on the baskets and would hide it.
     figure->setScale(0.5f);
     figure->run(sequence(together(fadeOut(1), moveTo(1, point + Vec2(0, 100)), scaleTo(1, 1)), removeSelf()));
 }

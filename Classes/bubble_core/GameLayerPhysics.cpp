@@ -65,8 +65,12 @@ b2Vec2 randomToss() {
 
 void GameLayer::initPhysics() {
     m_pWorld = std::make_unique<b2World>(b2Vec2(0, kGravity));
-    m_pWorld->SetContactListener(&m_contactListener);
-    m_pWorld->SetContactFilter(&m_contactFilter);
+    m_pContactListener = std::make_unique<BubbleContactListener>();
+    m_pContactFilter = std::make_unique<GameContactFilter>();
+    m_pDebugDraw = std::make_unique<GLESDebugDraw>(kUnitsPerMetre);
+    m_pWorld->SetContactListener(m_pContactListener.get());
+    m_pWorld->SetContactFilter(m_pContactFilter.get());
+    m_pWorld->SetDebugDraw(m_pDebugDraw.get());
 
     const b2BodyDef atOrigin;
     b2Body& walls = *m_pWorld->CreateBody(&atOrigin);

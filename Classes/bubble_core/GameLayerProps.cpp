@@ -14,25 +14,30 @@ constexpr float kRecoverySpeed = 0.4f;
 constexpr float kEliminateRest = 2;
 constexpr float kEliminateReach = 700; ///< It takes the rows up to the first occupied one above this height.
 
+void showStock(MenuItem& button, int stock) {
+    button.setEnabled(stock != 0);
+    button.setColor(stock != 0 ? kWhite : kLackingColor);
+}
+
 } // namespace
 
 void GameLayer::addPropButtons(Node& menu) {
-    const auto add = [&](const std::string& name, float x, const int& stock, void (GameLayer::*use)()) {
+    const auto add = [&](const std::string& name, float x, void (GameLayer::*use)()) {
         MenuItem* item = MenuItem::fromFrames(name + "_normal.png", name + "_select.png", {this, use});
-        m_propButtons.push_back({menu.addChildAt(item, {x, kButtonY}), &stock});
+        return menu.addChildAt(item, {x, kButtonY});
     };
-    add("time_stands_still", 135, g_iProp_Sprite, &GameLayer::useTimeStands);
-    add("recovery_force", 225, g_iProp_WSheet, &GameLayer::useRecoveryForce);
-    add("ideas_eliminate", 315, g_iProp_YSheet, &GameLayer::useIdeasEliminate);
-    add("sight_line", 405, g_iProp_Ice, &GameLayer::useSightLine);
+    m_pTimeStandsItem = add("time_stands_still", 135, &GameLayer::useTimeStands);
+    m_pRecoveryForceItem = add("recovery_force", 225, &GameLayer::useRecoveryForce);
+    m_pIdeasEliminateItem = add("ideas_eliminate", 315, &GameLayer::useIdeasEliminate);
+    m_pSightLineItem = add("sight_line", 405, &GameLayer::useSightLine);
     schedule(&GameLayer::newUpdate, 1);
 }
 
 void GameLayer::newUpdate() {
-    for (const auto& [item, stock] : m_propButtons) {
-        item->setEnabled(*stock != 0);
-        item->setColor(*stock != 0 ? kWhite : kLackingColor);
-    }
+    showStock(*m_pRecoveryForceItem, g_iProp_WSheet);
+    showStock(*m_pIdeasEliminateItem, g_iProp_YSheet);
+    showStock(*m_pSightLineItem, g_iProp_Ice);
+    showStock(*m_pTimeStandsItem, g_iProp_Sprite);
 }
 
 bool GameLayer::spend(int& stock) const {

@@ -70,11 +70,11 @@ void GameLayer::draw(Renderer& renderer) {
 
     RayCastClosestCallback ray;
     m_pWorld->RayCast(&ray, from, to);
-    m_debugDraw.drawOn(renderer);
-    m_debugDraw.DrawSegment(from, ray.hit ? ray.point : to, kAimColor);
+    m_pDebugDraw->drawOn(renderer);
+    m_pDebugDraw->DrawSegment(from, ray.hit ? ray.point : to, kAimColor);
     if (ray.hit) {
-        m_debugDraw.DrawSegment(ray.point, ray.point + 0.5f * ray.normal, kNormalColor);
-        m_debugDraw.DrawPoint(ray.point, 5, kHitColor);
+        m_pDebugDraw->DrawSegment(ray.point, ray.point + 0.5f * ray.normal, kNormalColor);
+        m_pDebugDraw->DrawPoint(ray.point, 5, kHitColor);
     }
 }
 
@@ -166,7 +166,7 @@ std::optional<Cell> GameLayer::nearest(const std::vector<Cell>& cells, Vec2 poin
 void GameLayer::collisionDetection() {
     if (!m_pShootBubble)
         return;
-    const auto touched = cellOf(m_contactListener.takeTouchedCell());
+    const auto touched = cellOf(m_pContactListener->takeTouchedCell());
     if (!touched)
         return;
 

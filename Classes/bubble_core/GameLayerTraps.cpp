@@ -27,7 +27,7 @@ void GameLayer::cobWebEffect() {
 
         web.playing = true;
         BubbleSprite& node = *m_arrSprite[web];
-        node.setZOrder(kCloudZ); // Brings the spider in front of the other cells.
+        addChild(&node, kBoardZ); // Adding it anew brings the spider in front of the other cells.
         node.playSpiderAnimal(calcCircleCenter(prey.front()));
         node.run(sequence(delay(kMealSeconds), call(this, [this, target = prey.front(), home = Cell(web)] {
                               cobWebEffectCallBack1(target);
@@ -45,7 +45,6 @@ void GameLayer::cobWebEffectCallBack1(Cell target) {
 
 void GameLayer::cobWebEffectCallBack2(Cell web) {
     m_arrSprite[web]->removeAnimalAciton();
-    m_arrSprite[web]->setZOrder(kBoardZ);
     if (tagCobWeb* record = recordAt(m_vecComWeb, web))
         record->active = record->playing = false;
 }
@@ -65,7 +64,7 @@ void GameLayer::frozenDetect() {
 
 void GameLayer::frozenEffect() {
     for (tagFrozen& ball : m_vecFrozen) {
-        if (!ball.active || std::exchange(ball.spent, true))
+        if (!ball.active || std::exchange(ball.state, tagFrozen::State::Spent) == tagFrozen::State::Spent)
             continue;
         for (const Cell cell : m_arrGrid.occupiedNeighbours(ball, m_dMaxCol)) {
             if (std::exchange(m_arrGrid[cell].locked, true))

@@ -47,17 +47,15 @@ void Number::setNumber(float value) {
 }
 
 void Number::updateNumber() {
-    const float step = m_digitWidth * (1 - m_offsetX);
-    const float span = (static_cast<float>(m_text.size()) - 1) * step;
     switch (m_alignment) {
-    case NUMBER_ALIGNMENT::Left: return showNumber(m_digitWidth / 2, step);
-    case NUMBER_ALIGNMENT::Right: return showNumber(-(m_digitWidth / 2 + span), step);
-    case NUMBER_ALIGNMENT::Center: return showNumber(-span / 2, step);
+    case NUMBER_ALIGNMENT::Left: return leftUpdate();
+    case NUMBER_ALIGNMENT::Right: return rightUpdate();
+    case NUMBER_ALIGNMENT::Center: return centerUpdate();
     }
 }
 
-void Number::showNumber(float x, float step) {
-    for (size_t i = 0; i < m_digits.size(); ++i, x += step) {
+void Number::showNumber(float x) {
+    for (size_t i = 0; i < m_digits.size(); ++i, x += step()) {
         m_digits[i]->setVisible(i < m_text.size());
         if (i >= m_text.size())
             continue;

@@ -36,9 +36,16 @@ private:
     static constexpr size_t kMostCharacters = 14;
 
     void updateNumber();
+    void leftUpdate() { showNumber(m_digitWidth / 2); }
+    void rightUpdate() { showNumber(-(m_digitWidth / 2 + span())); }
+    void centerUpdate() { showNumber(-span() / 2); }
 
-    /// Places the characters' centres from `x` on, `step` apart.
-    void showNumber(float x, float step);
+    /// The distance from one character's centre to the next one's, and from the first to the last.
+    float step() const { return m_digitWidth * (1 - m_offsetX); }
+    float span() const { return (static_cast<float>(m_text.size()) - 1) * step(); }
+
+    /// Places the characters' centres from `x` on.
+    void showNumber(float x);
 
     std::array<engine::Sprite*, kMostCharacters> m_digits{};
     std::string m_keyName;
