@@ -1,7 +1,10 @@
 #include "BoardFixture.h"
 #include "UserData.h"
+#include "VictoryDialog.h"
 #include "XmlManager.h"
 #include "io/Files.h"
+
+#include <set>
 
 using namespace engine;
 using namespace testing;
@@ -57,6 +60,18 @@ TEST_F(BoardPlay, AWinIsRecordedAndLeadsToTheNextLevelOnce) {
     EXPECT_THAT(files::missingAssets(), IsEmpty());
 }
 
+TEST_F(BoardPlay, AHighScoreIsCountedUpInSteps) {
+    start({"22222222", "22222222", "22222222", "........"});
+    g_iProp_YSheet = 1;
+    shoot(kStraightUp);
+    ASSERT_TRUE(endsAs(Outcome::Won));
+
+    std::set<int> shown;
+    for (int frame = 0; frame < 5; ++frame, player->run())
+        shown.insert(game().childByTag<VictoryDialog>(2)->shownScore());
+    EXPECT_THAT(shown, ElementsAre(0, 2500, game().score()));
+}
+
 TEST_F(BoardPlay, AWorldsLastLevelOpensTheNextWorldAndTheVeryLastLeadsBack) {
     start(kDucks, 2, 20);
     win();
@@ -105,6 +120,23 @@ TEST_F(BoardPlay, ShotsWithoutAFreeCellAreDiscardedAndThe59thLoses) {
     player->tap(kStraightUp);
     EXPECT_EQ(game().outcome(), Outcome::Lost);
     EXPECT_TRUE(player->sees("rescue_failure_bg.png"));
+}
+
+TEST_F(BoardPlay, TheLauncherDrawsFromTheFirstFourAnimalsElseFromAnyThatAreLeftElseFromAll) {
+    const std::pair<Rows, std::set<int>> boards[] = {{{"2b250314", "44444444"}, {2, 5, 0, 3}},
+                                                     {{"pppppppp", "13131313"}, {1, 3}},
+                                                     {{"pppppppp", "pppppppp"}, {0, 1, 2, 3, 4, 5}}};
+    for (const auto& [rows, animals] : boards) {
+        start(rows);
+        std::set<int> drawn;
+        for (int shot = 0; shot < 50; ++shot) {
+            const int preview = game().nextAnimal();
+            shoot(kStraightUp);
+            EXPECT_EQ(game().loadedAnimal(), preview);
+            drawn.insert(preview);
+        }
+        EXPECT_EQ(drawn, animals);
+    }
 }
 
 TEST_F(BoardPlay, OnlyAimsBetween30And150DegreesFire) {

@@ -67,6 +67,7 @@ TEST_F(LevelLoading, TheCopyIsMadeOnceAndAgainWhenDamaged) {
     load(encoded);
     EXPECT_THAT(picture(), ElementsAre("...2....", "........"));
     EXPECT_EQ(data.read("Volcano_12.xml"), base64Decode(encoded));
+    EXPECT_TRUE(log.has("fileName = "));
 
     data.write("Volcano_12.xml", levelText({"5.......", "........"}));
     load(encoded);

@@ -54,6 +54,10 @@ TEST_F(SpecialCells, PoisonTakesEarnedPoints) {
     EXPECT_EQ(game().score(), earned - 20);
     player->wait(5);
     EXPECT_EQ(game().score(), earned - 40);
+
+    ASSERT_TRUE(endsAs(GameLayer::Outcome::Lost, 70));
+    player->wait(1.6f);
+    EXPECT_FALSE(player->waitUntil([&] { return player->sees("-10"); }, 6)) << "over the failure dialog";
 }
 
 TEST_F(SpecialCells, ABombBlastsItsNeighboursOnTheFifthSnapAfterAndSparesTheCeiling) {
@@ -113,6 +117,16 @@ TEST_F(SpecialCells, AnEatenSwirlPullsNoMore) {
     player->wait(3.1f);
     shootAt({1, 6});
     EXPECT_THAT(picture(), ElementsAre("2..w..2.", "...2...."));
+}
+
+TEST_F(SpecialCells, AnArmedBombThatWasEatenStillExplodes) {
+    start({"2bw.....", "........"});
+    shootAt({0, 2});
+    player->wait(3.1f);
+    shootAside(4);
+    ASSERT_THAT(picture(), ElementsAre(StartsWith("2.w."), StartsWith("..2.")));
+    shootAside(1);
+    EXPECT_THAT(picture(), Each(StartsWith("....")));
 }
 
 TEST_F(SpecialCells, ABlastedCobwebLeavesItsMeal) {

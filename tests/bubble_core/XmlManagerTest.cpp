@@ -36,7 +36,9 @@ protected:
 };
 
 TEST_F(ProgressFiles, WinsOnlyEverRaiseStarsAndAFirstOneUnlocksTheNextLevel) {
+    EXPECT_FALSE(XmlManager::isFileExist("storyConfig.xml") || XmlManager::isFileExist(nullptr));
     ASSERT_TRUE(reload());
+    EXPECT_TRUE(XmlManager::isFileExist("storyConfig.xml"));
     EXPECT_EQ(data.read("storyConfig.xml"), kStories);
 
     struct Win {
