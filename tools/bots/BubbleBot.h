@@ -11,8 +11,8 @@ class BubbleBot {
 public:
     struct Style {
         unsigned seed = 1;
-        float secondsPerShot = 1.5f;
-        float unsteadiness = 1.5f; ///< The most that a shot strays from its aim, in degrees.
+        float secondsPerShot = 2;
+        float unsteadiness = 2; ///< The most that a shot strays from its aim, in degrees.
     };
 
     struct Result {
