@@ -26,7 +26,7 @@ class LevelsTest(unittest.TestCase):
             ("R R\nR R", "indented"),
             ("R R\n Q", "no row"),
             ("R R R R R R R R R\n R", "no row"),
-            ("R\n R\n" * 27, "too tall"),
+            ("R\n R\n" * 28, "too tall"),
         ]:
             with self.subTest(grid), self.assertRaisesRegex(BakeError, complaint):
                 recipe.read_level("Name\n" + grid)
