@@ -2,6 +2,7 @@
 
 #include "AppDelegate.h"
 #include "BubbleScreens.h"
+#include "RaceDelegate.h"
 #include "RaceScreens.h"
 #include "scene/Director.h"
 
@@ -35,5 +36,7 @@ void launch(Size surface, const Start& start) {
     if (director.isLaunched())
         return;
     director.setSurfaceSize(surface);
-    director.launch(std::make_unique<AppDelegate>([start] { return firstScene(start); }));
+    const auto open = [start] { return firstScene(start); };
+    director.launch(start.game == Game::Race ? std::make_unique<RaceDelegate>(open)
+                                             : std::make_unique<AppDelegate>(open));
 }

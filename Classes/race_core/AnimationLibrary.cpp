@@ -71,5 +71,12 @@ Action* AnimationLibrary::getSequence(const std::string& name) const {
         return nullptr;
     const auto known = nameToAnimateMap.find(name);
     const Animate record = known != nameToAnimateMap.end() ? known->second : Animate();
-    return sequence(flipX(record.flipX), flipY(record.flipY), frames);
+    return createSequence({flipX(record.flipX), flipY(record.flipY), frames});
+}
+
+Action* AnimationLibrary::createSequence(const std::vector<Action*>& actions) {
+    if (actions.size() >= 2)
+        return sequence(actions);
+    logLine("a sequence needs at least two actions");
+    return nullptr;
 }

@@ -29,6 +29,9 @@ public:
     /// As `getAnimate`, after flipping the sprite the way the pack asks.
     engine::Action* getSequence(const std::string& name) const;
 
+    /// Chains two or more actions, from first to last. Fewer are logged and give null.
+    static engine::Action* createSequence(const std::vector<engine::Action*>& actions);
+
 private:
     std::map<std::string, Animate> nameToAnimateMap;
     std::map<std::string, std::vector<std::string>> pathToPlistsMap;

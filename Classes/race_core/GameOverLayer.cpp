@@ -8,8 +8,6 @@
 #include "RaceEffects.h"
 #include "iTools.h"
 
-#include <span>
-
 using namespace engine;
 
 void GameOverLayer::closeCurtains(Callback onClosed) {
@@ -22,8 +20,6 @@ void GameOverLayer::closeCurtains(Callback onClosed) {
 }
 
 void GameOverLayer::initMoney() {
-    // The curtains stay as they are: swollen, they would overlap in a dark band.
-    const size_t curtains = children().size();
     addChildAt(Sprite::fromFrame("xuanzhuan01_01.png"), {270, 640})->run(forever(rotateBy(10, 360)));
     addChildAt(Sprite::fromFrame("score_board.png"), {270, 525});
     addChildAt(Sprite::fromFrame("langhua_basic.png"), {270, 717});
@@ -36,18 +32,18 @@ void GameOverLayer::initMoney() {
         MenuItem::fromFrames("back_button01.png", "back_button02.png", {this, &GameOverLayer::callbackBack}),
         {160, 139});
 
-    points = addTally({235, 518}, GameScene::fenshu, 100);
-    comboFrames = addTally({238, 410}, GameScene::gameLayer->fullComboFrames, 100);
-    coins = addTally({232, 285}, GameScene::levelMoney, 50);
+    points = addTally({235, 518}, &GameScene::fenshu, 100);
+    comboFrames = addTally({238, 410}, &GameScene::gameLayer->fullComboFrames, 100);
+    coins = addTally({232, 285}, &GameScene::levelMoney, 50);
 
-    for (Node* child : std::span(children()).subspan(curtains)) {
+    for (Node* child : children()) {
         child->setScale(1.2f);
         child->run(scaleTo(0.2f, 1));
     }
     run(sequence(delay(0.2f), call(this, &GameOverLayer::call0)));
 }
 
-GameOverLayer::Tally GameOverLayer::addTally(Vec2 position, int total, int stride) {
+GameOverLayer::Tally GameOverLayer::addTally(Vec2 position, const int* total, int stride) {
     Label* label = anchored(BitmapLabel::create("0", "score_num.fnt"), {0, 0.5f});
     return {hidden(addChildAt(label, position, 10)), total, stride};
 }
@@ -94,11 +90,11 @@ void GameOverLayer::callxing5(Node* star) {
 
 void GameOverLayer::moneyShedule() {
     for (Tally* tally : {&points, &comboFrames, &coins}) {
-        tally->shown += std::min(tally->stride, tally->total - tally->shown);
+        tally->shown += std::min(tally->stride, *tally->total - tally->shown);
         tally->label->setText(std::to_string(tally->shown));
     }
 
-    const bool isRecord = points.shown == points.total && points.total > GameScene::mubiaoScore;
+    const bool isRecord = points.shown == GameScene::fenshu && points.shown > GameScene::mubiaoScore;
     if (isRecord && !std::exchange(stamped, true)) {
         Sprite* stamp = addChildAt(Sprite::fromFrame("record_basic.png"), {270, 682}, 1, 4);
         stamp->setScale(1.5f);

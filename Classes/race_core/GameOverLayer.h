@@ -18,12 +18,12 @@ private:
     /// A number that counts up from 0 to its total.
     struct Tally {
         engine::Label* label = nullptr;
-        int total = 0;
+        const int* total = nullptr; ///< A banner that is still running may add its reward.
         int stride = 0;
         int shown = 0;
     };
 
-    Tally addTally(engine::Vec2 position, int total, int stride);
+    Tally addTally(engine::Vec2 position, const int* total, int stride);
 
     /// Brings out the stars and the numbers.
     void call0();

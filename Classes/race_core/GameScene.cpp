@@ -68,6 +68,7 @@ void GameScene::addBoat() {
     bird0 = addChild(Hero::HeroWithSpriteFrameName(formatted("saitingx%d.png", HeroType::heroType)), 2, 1);
     bird0->run(forever(sequence(scaleTo(0.6f, 0.94f), scaleTo(0.6f, 1.0f))));
     bird0->initBullet();
+    bird0->addEffects();
 
     jumpSplash = hidden(addChild(Sprite::fromFrame("tiaoqishuihua_01.png"), 2));
     jumpBoat = hidden(addChild(Sprite::fromFrame(formatted("saiting%d.png", HeroType::heroType)), 2));

@@ -116,6 +116,10 @@ public:
     /// The gold brick of a destroyed rival has landed, and becomes an item.
     void createDaojujinbi(Daoju* brick);
 
+    /// One frame of a drift that takes the coins near the boat away from it. A race does not run it by
+    /// itself.
+    void moneyIsflayAway();
+
     // The items that this race was started with.
 
     bool isBreak30 = false;     ///< Hits cost 30% less blood.
@@ -199,6 +203,17 @@ private:
     /// True while the boat is still climbing to its place on the screen.
     bool updateBoatHeight();
     void scrollRiver(float distance);
+
+    /// Sets `mapSpeed` from the boat's `distance` in this frame, and scrolls the water.
+    void mapPos(float distance);
+
+    // Each moves its kind of actor down the screen.
+    void moneyPos(float distance);
+    void daojuPos(float distance);
+    void dropPos(float distance);
+    void crowPos(float distance);
+    void qiziPos(float distance);
+
     void spawnByDistance(bool climbing);
     void placeBoat();
     void fillEnergy();
@@ -239,7 +254,9 @@ private:
     void callbackleft();
     void callbackright();
     void stepLane(int direction);
-    void callClearAction(int direction); ///< The end of a lane step.
+    void endLaneStep(int direction);
+    void callClearAction0() { endLaneStep(1); }  ///< The end of a step to the right.
+    void callClearAction1() { endLaneStep(-1); } ///< The end of a step to the left.
 
     void jump();
     void callClearTiao(); ///< The end of a jump.
@@ -385,6 +402,7 @@ private:
     void dropWaves();
     void dropObstacleWave(int y);
     void updateBoss();
+    void refillBossHealth();
     void showBossHealth() const;
     void GameBossZha(); ///< Blows it up.
     void callClearBoss(engine::Node* explosion);
@@ -398,8 +416,9 @@ private:
 
     // GameSceneRevive.cpp: the revive offer and the end of the race.
 
-    void buyZuanshi(); ///< The offer's buy button.
-    void fuhuox();     ///< The offer is declined, or its time has run out.
+    void buyZuanshi();                ///< The offer's buy button.
+    void fuhuox() { callgameover(); } ///< Its cancel button.
+    void callgameover();              ///< Its time has run out.
     void gameOver();
     void zantingOver(); ///< The curtains have closed.
 
@@ -439,6 +458,7 @@ private:
     bool lessonOnLeftButton();
     bool lessonOnRightButton();
     bool lessonOnSwipe();
+    bool lessonOnDashButton();
     bool lessonOnWeaponButton();
     void lessonOnTouch();
 

@@ -26,9 +26,7 @@ void addBlast(Node* river, Vec2 position, Action* end = removeSelf()) {
 } // namespace
 
 void GameScene::startBossFight() {
-    bossHp = bossHpMax = bossHpShown = static_cast<float>(levelID * 100 + 400);
-    bossDying = false;
-    showBossHealth();
+    refillBossHealth();
     bossWarning = uiLayer->addChildAt(Sprite::fromFrame("boss_waring.png"), {270, 500}, 5);
     schedule(&GameScene::newBosss);
 }
@@ -99,6 +97,12 @@ void GameScene::updateBoss() {
     showBossHealth();
 }
 
+void GameScene::refillBossHealth() {
+    bossHp = bossHpMax = bossHpShown = static_cast<float>(levelID * 100 + 400);
+    bossDying = false;
+    showBossHealth();
+}
+
 void GameScene::showBossHealth() const {
     setBarWidth(uiLayer->bossBloodBar, bossHp / bossHpMax * kBarWidth);
     setBarWidth(uiLayer->bossBloodTrail, bossHpShown / bossHpMax * kBarWidth);
@@ -115,6 +119,7 @@ void GameScene::callClearBoss(Node* explosion) {
     explosion->removeFromParent();
     std::exchange(bossSprite, nullptr)->removeFromParent();
     bossActive = false;
+    refillBossHealth();
     uiLayer->slideBossBars(false);
 
     unschedule(&GameScene::newBosss);

@@ -125,11 +125,12 @@ void GameScene::stepLane(int direction) {
         return;
     bird0->laneMoving = true;
     run(moveTo(kLaneStepSeconds, {kRiverShift * (kMiddleLane - lane), 0}));
-    bird0->run(sequence(moveTo(kLaneStepSeconds, {laneX(lane), bird0->y()}),
-                        call(this, [this, direction] { callClearAction(direction); })));
+    bird0->run(
+        sequence(moveTo(kLaneStepSeconds, {laneX(lane), bird0->y()}),
+                 call(this, direction > 0 ? &GameScene::callClearAction0 : &GameScene::callClearAction1)));
 }
 
-void GameScene::callClearAction(int direction) {
+void GameScene::endLaneStep(int direction) {
     bird0->laneMoving = false;
     bird0->lane += direction;
     if (inTutorial())
@@ -167,11 +168,9 @@ void GameScene::callbackSkill() {
 }
 
 void GameScene::callbackjineng0() {
-    if (!takesInput())
-        return;
-    if (inTutorial())
-        closeTip();
-    if (!canDash() || daoju4Count < 1)
+    // The countdown after a pause or a revive takes a dash too, which starts when the race goes on.
+    const bool offered = takesInput() || (raceStarted && m_phase == Phase::Countdown);
+    if (!offered || (inTutorial() && !lessonOnDashButton()) || !canDash() || daoju4Count < 1)
         return;
     --daoju4Count;
     showDashStock();

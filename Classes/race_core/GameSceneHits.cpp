@@ -79,7 +79,7 @@ void GameScene::crashInto(const DropGood& obstacle) {
 }
 
 void GameScene::platformLogic() {
-    bird0->scrapeSparks->setVisible(false);
+    bird0->scrapeSparks->setVisible(std::exchange(bird0->scraping, false));
     for (Platform* rival : platformArray | std::views::reverse) {
         rival->sparks->setVisible(false);
         if (!rival->isVisible()) {
@@ -103,6 +103,7 @@ void GameScene::collideWith(Platform& rival) {
     rival.sparks->setVisible(true);
     if (rival.pushed) {
         iTools::playEffect(randomBelow(2) == 1 ? "Sound/jisha1.ogg" : "Sound/jisha0.ogg");
+        bird0->scraping = true;
         bird0->scrapeSparks->setVisible(true);
         return;
     }

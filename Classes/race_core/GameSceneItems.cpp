@@ -79,6 +79,6 @@ void GameScene::useRandomItem() {
 
 void GameScene::addItemPopup(const std::string& frame) {
     Sprite* popup = uiLayer->addChild(Sprite::fromFrame("daojutishikuang.png"), RaceHud::kOverlayZ);
-    popup->addChildAt(Sprite::fromFrame(frame), {40, 40});
+    popup->addChildAt(Sprite::fromFrame(frame), {40, 40}, RaceHud::kOverlayZ);
     itemPopups.push_back(popup);
 }

@@ -99,23 +99,47 @@ bool GameScene::updateBoatHeight() {
 }
 
 void GameScene::scrollRiver(float distance) {
-    mapSpeed = static_cast<float>(distance * kScrollFactor);
-    scrollWater(mapSpeed);
-    moveDown(moneyArray, mapSpeed);
-    moveDown(daojuArray, mapSpeed);
-    moveDown(crowArray, mapSpeed);
-    moveDown(qiziArray, mapSpeed);
-    for (DropGood* obstacle : dropArray) {
-        // A rock that has met the boat fades where it is, or flies off.
-        if (!obstacle->hitBoat || obstacle->kind() != DropGood::Kind::Rock)
-            obstacle->setY(obstacle->y() - mapSpeed);
-    }
+    mapPos(distance);
+    moneyPos(mapSpeed);
+    daojuPos(mapSpeed);
+    dropPos(mapSpeed);
+    crowPos(mapSpeed);
+    qiziPos(mapSpeed);
     Hero::bulletPos();
     platformPos();
     earn(score, static_cast<int>(mapSpeed));
 
     if (inTutorial())
         watchLessonActors();
+}
+
+void GameScene::mapPos(float distance) {
+    mapSpeed = static_cast<float>(distance * kScrollFactor);
+    scrollWater(mapSpeed);
+}
+
+void GameScene::moneyPos(float distance) {
+    moveDown(moneyArray, distance);
+}
+
+void GameScene::daojuPos(float distance) {
+    moveDown(daojuArray, distance);
+}
+
+void GameScene::dropPos(float distance) {
+    for (DropGood* obstacle : dropArray) {
+        // A rock that has met the boat fades where it is, or flies off.
+        if (!obstacle->hitBoat || obstacle->kind() != DropGood::Kind::Rock)
+            obstacle->setY(obstacle->y() - distance);
+    }
+}
+
+void GameScene::crowPos(float distance) {
+    moveDown(crowArray, distance);
+}
+
+void GameScene::qiziPos(float distance) {
+    moveDown(qiziArray, distance);
 }
 
 void GameScene::spawnByDistance(bool climbing) {

@@ -27,7 +27,6 @@ void GameScene::startCountdown() {
 
 void GameScene::gameSaneryi() {
     m_phase = Phase::Countdown;
-    rightButton->setEnabled(false);
     countDown("daojishi-3.png", quickPop(), &GameScene::callbackKaish);
 }
 
@@ -108,7 +107,6 @@ void GameScene::callPause() {
     iTools::playClick();
     takeScoreAsTarget();
     freeze(Phase::Lesson);
-    rightButton->setEnabled(false);
 }
 
 void GameScene::callPlay() {
@@ -122,6 +120,7 @@ void GameScene::freeze(Phase reason) {
     setTouchEnabled(reason == Phase::Lesson);
     setAccelerometerEnabled(false);
     weaponButton->setEnabled(false);
+    rightButton->setEnabled(false);
     pauseMenu->setEnabled(false);
     uiLayer->countdownSprite->stopAllActions();
     uiLayer->countdownSprite->setScale(0);
@@ -156,4 +155,6 @@ void GameScene::freezeForWreck() {
     bird0->resume();
     for (Node* part : bird0->children())
         part->resume();
+    // The crash may have cut a boost, whose overlay still has to fade.
+    uiLayer->boostOverlay->resume();
 }

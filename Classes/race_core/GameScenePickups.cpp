@@ -15,6 +15,7 @@ namespace {
 constexpr int kTopCombo = 20;
 constexpr int kGemWorth = 2;
 constexpr int kBrickWorth = 20;
+constexpr float kDriftSpeed = 3;
 
 constexpr int kShieldItemFrames = 260;
 constexpr int kLessonShieldFrames = 400;
@@ -53,6 +54,18 @@ void GameScene::collect(const Money& piece) {
         earnCoins(doubledByItem(1));
     iTools::playEffect("Sound/Gold.ogg");
     bird0->showCoinPickup();
+}
+
+void GameScene::moneyIsflayAway() {
+    for (Money* piece : moneyArray) {
+        piece->drawn = piece->drawn || bird0->getMoneyRect().contains(piece->position());
+        if (!piece->drawn)
+            continue;
+        // It keeps to its line through the boat. The speed counts sideways, unless that line is upright.
+        const Vec2 away = piece->position() - bird0->position();
+        if (const float span = std::abs(away.x != 0 ? away.x : away.y); span > 0)
+            piece->setPosition(piece->position() + away * (kDriftSpeed / span));
+    }
 }
 
 void GameScene::daojuLogic() {

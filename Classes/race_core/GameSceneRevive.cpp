@@ -21,7 +21,7 @@ void GameScene::gamefuhuo() {
     bird0->setVisible(true);
     reviveOffer =
         make<ReviveOffer>(ReviveOffer::priceAfter(reviveCount), Callback(this, &GameScene::buyZuanshi),
-                          Callback(this, &GameScene::fuhuox));
+                          Callback(this, &GameScene::fuhuox), Callback(this, &GameScene::callgameover));
     uiLayer->addChild(reviveOffer, RaceHud::kOverlayZ + 1);
 }
 
@@ -40,7 +40,7 @@ void GameScene::buyZuanshi() {
     gameSaneryi();
 }
 
-void GameScene::fuhuox() {
+void GameScene::callgameover() {
     reviveOffer->withdraw();
     gameOver();
 }

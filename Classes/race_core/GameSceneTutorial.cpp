@@ -250,6 +250,16 @@ bool GameScene::lessonOnSwipe() {
     return true;
 }
 
+bool GameScene::lessonOnDashButton() {
+    if (m_phase != Phase::Lesson)
+        return true;
+    // Any other lesson keeps its tip and waits for its own answer.
+    if (teachStep != Lesson::Dash)
+        return false;
+    closeTip();
+    return true;
+}
+
 bool GameScene::lessonOnWeaponButton() {
     if (teachStep != Lesson::WeaponTip)
         return false;

@@ -63,6 +63,9 @@ void Hero::addPictures() {
         flame->setOpacity(0);
 
     scrapeSparks = hidden(flipped(addLooping(this, "dfg.png", "moca", size().center())));
+}
+
+void Hero::addEffects() {
     pickupEffect =
         hidden(addChildAt(Sprite::fromFrame("eatjin (1).png"), {size().width / 2, size().height - 20}));
     shieldSprite = hidden(addLooping(this, "baohu (1).png", "hudun", hullCenter()));
@@ -71,6 +74,10 @@ void Hero::addPictures() {
 
 Size Hero::getContentSize0() {
     return carSize[HeroType::heroType];
+}
+
+Rect Hero::getMoneyRect() const {
+    return Rect::around(position(), {size().width + 200, size().height + 240});
 }
 
 void Hero::setBlood(float delta) {
@@ -172,7 +179,8 @@ void Hero::startDelayedEffects() {
 }
 
 void Hero::updateBloodBars() {
-    if (shownBlood == blood)
+    // The trailing bar can touch 0 just ahead of the last drop of blood, which must still sink the boat.
+    if (shownBlood == blood && blood > 0)
         return;
     if (blood <= 0 && !std::exchange(dying, true))
         GameScene::gameLayer->freezeForWreck();

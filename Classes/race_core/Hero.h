@@ -29,6 +29,12 @@ public:
     static engine::Size getContentSize0();
     engine::Rect getRect() const { return engine::Rect::around(position(), getContentSize0()); }
 
+    /// The surroundings of the boat, from which coins can drift away.
+    engine::Rect getMoneyRect() const;
+
+    /// Adds the pictures of pickups, shield and regeneration, which lie over the guns.
+    void addEffects();
+
     // Blood.
 
     float getBlood() const { return blood; }
@@ -92,7 +98,8 @@ public:
     int shieldFrames = 0;
     bool firing = false;
 
-    engine::Sprite* scrapeSparks = nullptr; ///< Shows while the boat scrapes along a rival.
+    bool scraping = false; ///< The boat has scraped along a rival in this frame.
+    engine::Sprite* scrapeSparks = nullptr;
 
 private:
     void addPictures();

@@ -61,6 +61,10 @@ void MainScene::leaveFor(Scene* (*next)()) {
     Director::shared().replaceScene(next(), Transition::fade(0.5f));
 }
 
+void MainScene::menuCloseCallback() {
+    Director::shared().resume();
+}
+
 void MainScene::layWater(Theme theme) {
     int y = 0;
     for (Sprite*& tile : waterTiles) {

@@ -28,6 +28,9 @@ public:
     /// Stops the music and fades to `next`.
     static void leaveFor(engine::Scene* (*next)());
 
+    /// A handler for a menu that was shown over a paused director, which it resumes.
+    static void menuCloseCallback();
+
 protected:
     /// Replaces the water by that of `theme`.
     void layWater(Theme theme);

@@ -20,5 +20,6 @@ public:
     Kind kind() const { return static_cast<Kind>(tag()); }
     engine::Rect getRect() const { return contentRect(); }
 
-    int lane = 0; ///< Means nothing for the pieces of a bonus phase.
+    int lane = 0;       ///< Means nothing for the pieces of a bonus phase.
+    bool drawn = false; ///< It drifts away from the boat.
 };

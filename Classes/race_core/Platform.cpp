@@ -41,7 +41,7 @@ Platform* Platform::create(Kind kind, int lane) {
 
 void Platform::initCar(Kind kind) {
     carType = kind;
-    sparks = hidden(flipped(addLooping(this, "moca1.png", "moca", size().center(), 1)));
+    sparks = hidden(flipped(addLooping(this, "moca1.png", "moca", size().center())));
     if (kind == Kind::Armed) {
         initBullet();
     } else {

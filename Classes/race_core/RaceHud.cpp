@@ -101,7 +101,8 @@ void RaceHud::addSignsAndTip() {
         praiseSprites.push_back(transparent(addChildAt(Sprite::fromFile(file), {100, 480}, kOverlayZ)));
 
     tipBar = addChildAt(ColorLayer::create(kBlack, 120, Size(540, 100)), kTipWaiting, kOverlayZ);
-    tipLabel = tipBar->addChildAt(TextLabel::create("", "Arial", 30, {500, 200}, Align::Left), {270, -20});
+    tipLabel =
+        tipBar->addChildAt(TextLabel::create("", "Arial", 30, {500, 200}, Align::Left), {270, -20}, 90);
 }
 
 void RaceHud::showSpeedLines(bool shown) {

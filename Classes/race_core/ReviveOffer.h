@@ -14,8 +14,8 @@ public:
     /// What the revive after `revivesBought` earlier ones costs.
     static Price priceAfter(int revivesBought);
 
-    /// `onDecline` is also called when the time has run out.
-    ReviveOffer(const Price& price, engine::Callback onBuy, const engine::Callback& onDecline);
+    ReviveOffer(const Price& price, engine::Callback onBuy, engine::Callback onDecline,
+                engine::Callback onTimeOut);
 
     /// Stops the clock and the buttons and lifts the dimming; the pictures stay.
     void withdraw();

@@ -100,9 +100,13 @@ int Shop::readFromRMS_isBuy(int) {
 }
 
 void Shop::loadOnce() {
-    static bool loaded = false;
     if (!std::exchange(loaded, true))
         readFromRMS_isBuy();
+}
+
+void Shop::saveIfLoaded() {
+    if (loaded)
+        saveToRMS_isBuy();
 }
 
 bool Shop::restore(std::string bytes) {

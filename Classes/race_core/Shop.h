@@ -15,6 +15,12 @@ public:
     /// Reads the record unless this process has done so. Every way into the race game starts here.
     static void loadOnce();
 
+    /// Saves only after `loadOnce`, so that a player's record is never replaced by the starting values.
+    static void saveIfLoaded();
+
     /// Takes the statics from the bytes of a record; false, with nothing changed, when it is damaged.
     static bool restore(std::string bytes);
+
+private:
+    static inline bool loaded = false;
 };

@@ -8,6 +8,7 @@ namespace engine::audio {
 namespace {
 
 AudioDevice* g_device = nullptr;
+bool g_musicPaused = false;
 
 bool isInPackage(const std::string& name) {
     return files::exists(files::fullPath(name));
@@ -26,18 +27,25 @@ void playMusic(const std::string& name, bool loop) {
 }
 
 void stopMusic() {
+    g_musicPaused = false;
     if (g_device)
         g_device->stopMusic();
 }
 
 void pauseMusic() {
+    g_musicPaused = true;
     if (g_device)
         g_device->setMusicPaused(true);
 }
 
 void resumeMusic() {
+    g_musicPaused = false;
     if (g_device)
         g_device->setMusicPaused(false);
+}
+
+bool isMusicPaused() {
+    return g_musicPaused;
 }
 
 void playEffect(const std::string& name) {

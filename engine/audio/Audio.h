@@ -18,6 +18,9 @@ void stopMusic();
 void pauseMusic();
 void resumeMusic();
 
+/// True from `pauseMusic` until the track is resumed, stopped or replaced.
+bool isMusicPaused();
+
 void playEffect(const std::string& name);
 
 } // namespace audio

@@ -17,7 +17,9 @@ std::vector<std::string> framesOf(const std::string& name) {
     return names;
 }
 
-TEST_F(Animations, APackDefinesReplacesAndFreesThem) {
+using AnimationPacks = ScreenTest;
+
+TEST_F(AnimationPacks, APackDefinesReplacesAndFreesThem) {
     start("MainScene");
     AnimationLibrary& library = *Singleton<AnimationLibrary>::getInstance();
     library.loadAnimations("extra.xml", R"(<pack><name>stray</name><delay>1</delay>
@@ -31,7 +33,7 @@ TEST_F(Animations, APackDefinesReplacesAndFreesThem) {
     EXPECT_EQ(AnimationCache::shared().get("baozha")->delay, 0.25f);
     EXPECT_EQ(AnimationCache::shared().get("still")->delay, 0);
 
-    const engine::Ref<Sprite> sprite = race().addChild(Sprite::create());
+    const engine::Ref<Sprite> sprite = GameScene::gameLayer->addChild(Sprite::create());
     sprite->run(library.getSequence("baozha"));
     player->run();
     EXPECT_TRUE(sprite->isFlippedX());
@@ -49,7 +51,6 @@ TEST_F(Animations, ARaceAfterAPurgeFindsItsFramesWithoutReadingThePacksAgain) {
     FrameCache::shared().purge();
     raceAgain();
     player->wait(10);
-    EXPECT_THAT(files::missingAssets(), IsEmpty());
     EXPECT_EQ(AnimationCache::shared().get("baozha"), before);
 }
 

@@ -46,6 +46,40 @@ TEST_F(RaceDialogs, APauseFreezesTheRaceUntilTheCountdownAfterContinue) {
     EXPECT_TRUE(boat().laneMoving);
 }
 
+TEST_F(RaceDialogs, TheBackgroundSavesInMidRaceAndTheReturnLeavesTheMusicAsItWas) {
+    const auto leaveAndReturn = [&] {
+        player->background();
+        EXPECT_EQ(player->music(), "");
+        player->foreground();
+    };
+    const std::string track = player->music();
+    race().placeCoin(2, 0)->setY(boat().y());
+    player->run();
+    leaveAndReturn();
+    EXPECT_THAT(saved(Coins), ElementsAre(2001));
+    EXPECT_EQ(player->music(), track);
+
+    bot->press(RaceBot::kPauseButton);
+    leaveAndReturn();
+    EXPECT_EQ(player->music(), "");
+    player->tapOn("continue01.png");
+    player->wait(0.5f);
+    leaveAndReturn();
+    EXPECT_EQ(player->music(), track);
+
+    // A dash is taken during the countdown already, and closing the window saves that too.
+    bot->press(RaceBot::kDashButton);
+    player.reset();
+    EXPECT_THAT(saved(Stocks + 4), ElementsAre(0));
+}
+
+TEST_F(RaceDialogs, TheLastDropOfBloodSinksTheBoatAlsoWhenTheTrailingBarIsEmptyAlready) {
+    // Leaves so little that the bar, which hurries near its end, can overshoot to 0.
+    boat().setBlood(-401.99f);
+    framesUntil([] { return GameScene::uiLayer->trailBar->size().width == 0; });
+    sink();
+}
+
 TEST_F(RaceDialogs, ThePauseLayerSwitchesMusicAndSound) {
     const std::string track = player->music();
     player->back();

@@ -1,6 +1,5 @@
 #include "HeroType.h"
 #include "RaceTest.h"
-#include "io/Files.h"
 #include "scene/Director.h"
 
 using namespace engine;
@@ -26,7 +25,6 @@ TEST_F(RaceJourney, ThroughThreeStagesAndTheBossToAWreckAndTheResults) {
     player->tapOn("fuhuoquxiao.png");
     ASSERT_TRUE(player->waitUntil([&] { return player->sees("again_button01.png"); }));
     EXPECT_THAT(saved(Coins), ElementsAre(2000 - 200 + GameScene::levelMoney));
-    EXPECT_THAT(files::missingAssets(), IsEmpty());
 }
 
 TEST_F(RaceJourney, EveryBoatBeatsABossAndLeavesNothingBehind) {
@@ -37,6 +35,8 @@ TEST_F(RaceJourney, EveryBoatBeatsABossAndLeavesNothingBehind) {
         HeroType::heroType = type;
         const int stage = GameScene::levelID = 2 + 3 * (type % 3);
         raceAgain();
+        bot->swipeUp();
+        ASSERT_TRUE(boat().jumping);
         ASSERT_TRUE(bot->playUntil([=] { return GameScene::levelID > stage; }, 900));
 
         Director::shared().replaceScene(Scene::create("Empty"));
@@ -44,7 +44,23 @@ TEST_F(RaceJourney, EveryBoatBeatsABossAndLeavesNothingBehind) {
         liveObjects.push_back(Object::liveCount());
     }
     EXPECT_THAT(liveObjects, Each(liveObjects.front()));
-    EXPECT_THAT(files::missingAssets(), IsEmpty());
+}
+
+// What a journey meets only by chance.
+TEST_F(RaceJourney, TheRarestSceneryAndEveryDigitHaveTheirPictures) {
+    beginRace();
+    std::set<std::string> pieces;
+    for (const Theme theme : {Theme::River, Theme::Beach, Theme::Harbour}) {
+        for (int sets = 0; sets < 200; ++sets) {
+            for (const Crow* piece : makeScenery(theme, SceneryPlace::AboveScreen))
+                pieces.insert(piece->frame()->name);
+        }
+    }
+    EXPECT_THAT(pieces, SizeIs(28));
+
+    for (const char* font :
+         {"daoju_num.fnt", "combo-num.fnt", "mubiaojuli-num.fnt", "score_num.fnt", "price_num.fnt"})
+        BitmapLabel::create("0123456789", font);
 }
 
 } // namespace

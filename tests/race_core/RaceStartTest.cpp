@@ -51,7 +51,7 @@ TEST_F(RaceStart, UsesOneOfEachItemAndSavesThat) {
 }
 
 TEST_F(RaceStart, UsesOnlyOneRandomItem) {
-    GameScene::daoju0Count = GameScene::daoju3Count = 1;
+    GameScene::daoju0Count = GameScene::daoju2Count = GameScene::daoju3Count = 1;
     beginRace();
     std::vector<std::pair<int, float>> attackAndCost;
     for (int races = 0; races < 3; ++races, raceAgain()) {

@@ -107,6 +107,7 @@ TEST_F(Record, AFailedWriteIsLogged) {
 
 TEST_F(Record, IsLoadedOnceBeforeTheFirstRaceSaves) {
     directory.write("good_rms", bytesOf(telltaleRecord()));
+    Shop::saveIfLoaded();
     start("MainScene");
     EXPECT_THAT(saved(Coins), ElementsAre(201));
 

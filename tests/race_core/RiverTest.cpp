@@ -106,6 +106,17 @@ TEST_F(River, CoinsNeedTheBoatsLaneExceptInTheBonusPhase) {
     EXPECT_THAT(offer(Money::Kind::PurpleGem, 0), Pair(3, 6));
 }
 
+TEST_F(River, TheDriftTakesNearCoinsAwayAlongTheirLineThroughTheBoat) {
+    const std::pair<Vec2, Vec2> offsets[] = {
+        {{60, 120}, {63, 126}}, {{-30, 10}, {-33, 11}}, {{0, 90}, {0, 93}}, {{200, 0}, {200, 0}}};
+    for (const auto& [before, after] : offsets) {
+        const Money* coin = race().placeMoney(Money::Kind::Coin, boat().position() + before);
+        race().moneyIsflayAway();
+        EXPECT_NEAR(coin->x() - boat().x(), after.x, 0.01);
+        EXPECT_NEAR(coin->y() - boat().y(), after.y, 0.01);
+    }
+}
+
 TEST_F(River, GatesBuildTheComboAndAMissBreaksIt) {
     runGate(1);
     runGate(2);

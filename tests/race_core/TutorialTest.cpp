@@ -66,6 +66,29 @@ TEST_F(RaceTutorial, TeachesEveryLessonAndGoesOnAsARace) {
     EXPECT_TRUE(player->sees("pause_board.png"));
 }
 
+TEST_F(RaceTutorial, ADashOrWeaponPressLeavesTheTipOfAnotherLessonUp) {
+    GameScene::daoju4Count = 5;
+    beginRace();
+    // All but the dash's and the weapon's own.
+    for (const int tip : {0, 1, 2, 3, 4, 8, 10, 13}) {
+        SCOPED_TRACE(tip);
+        ASSERT_TRUE(playUntil([&] { return std::ssize(tips) > tip; }));
+        player->wait(1);
+        const Phase phase = race().phase();
+        const int dashes = GameScene::daoju4Count;
+
+        bot->press(RaceBot::kDashButton);
+        // From the coins on, any touch answers the tip, one on the idle weapon button too.
+        if (tip < 4)
+            bot->press(RaceBot::kWeaponButton);
+        player->wait(1);
+        EXPECT_TRUE(player->sees(kTips[tip]));
+        EXPECT_EQ(race().phase(), phase);
+        EXPECT_EQ(GameScene::daoju4Count, phase == Phase::Running ? dashes - 1 : dashes);
+    }
+    expectFinish();
+}
+
 TEST_F(RaceTutorial, NoStageEndsHoweverLongThePlayerLingers) {
     beginRace();
     player->wait(400);

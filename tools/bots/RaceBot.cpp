@@ -8,7 +8,6 @@ namespace {
 
 constexpr float kFramesPerSecond = 60;
 constexpr float kBoatLength = 133;
-constexpr int kLessonPatience = 1500;
 
 /// How far the river moves in `frames`, beyond what the boat touches anyway.
 float reach(float frames) {
@@ -89,16 +88,13 @@ void RaceBot::tiltOnce(int direction) {
 }
 
 void RaceBot::answerTip() {
-    m_framesSinceTip = 0;
     const auto shown = m_host.nodes();
     const auto tipSays = [&](std::string_view word) {
         return std::ranges::any_of(
             shown, [&](const ShownNode& node) { return node.content.find(word) != std::string::npos; });
     };
 
-    if (tipSays("摇晃"))
-        tiltOnce(GameScene::bird0->lane < kMiddleLane ? 1 : -1);
-    else if (tipSays("向左"))
+    if (tipSays("向左"))
         press(kLeftButton);
     else if (tipSays("向右"))
         press(kRightButton);
@@ -115,9 +111,6 @@ void RaceBot::answerTip() {
 void RaceBot::race() {
     const GameScene& layer = *GameScene::gameLayer;
     const Hero& boat = *GameScene::bird0;
-    // A stray dash thaws the race under an open lesson, which still waits for its answer.
-    if (!GameScene::teacheIsOver && ++m_framesSinceTip > kLessonPatience)
-        answerTip();
     if (!GameScene::teacheIsOver && layer.teachStep == Lesson::Steering) {
         if (boat.lane == kMiddleLane && !boat.laneMoving && !GameScene::uiLayer->isTipSliding())
             tiltOnce(1);

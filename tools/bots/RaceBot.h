@@ -48,5 +48,4 @@ private:
 
     HeadlessHost& m_host;
     Temper m_temper;
-    int m_framesSinceTip = 0;
 };

@@ -1,0 +1,20 @@
+#include "RaceDelegate.h"
+
+#include "Shop.h"
+#include "audio/Audio.h"
+#include "scene/Director.h"
+
+using namespace engine;
+
+void RaceDelegate::onBackground() {
+    m_musicWasPaused = audio::isMusicPaused();
+    AppDelegate::onBackground();
+    Shop::saveIfLoaded();
+}
+
+void RaceDelegate::onForeground() {
+    if (m_musicWasPaused)
+        Director::shared().resume();
+    else
+        AppDelegate::onForeground();
+}

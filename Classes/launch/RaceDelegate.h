@@ -1,0 +1,18 @@
+#pragma once
+
+#include "AppDelegate.h"
+
+/// The application while it runs the race game, whose record and music have needs of their own.
+class RaceDelegate : public AppDelegate {
+public:
+    using AppDelegate::AppDelegate;
+
+    /// Also saves the record, with what has been earned in a race that is still running.
+    void onBackground() override;
+
+    /// Music that the pause layer holds stays silent until the race continues.
+    void onForeground() override;
+
+private:
+    bool m_musicWasPaused = false;
+};
