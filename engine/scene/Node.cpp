@@ -136,11 +136,6 @@ void Node::removeTimer(Selector selector) {
                   [&](const auto& timer) { return timer->cancelled = timer->selector == selector; });
 }
 
-void Node::unscheduleAll() {
-    for (const auto& timer : std::exchange(m_timers, {}))
-        timer->cancelled = true;
-}
-
 void Node::visit(Renderer& renderer, const Transform& parentToWorld) {
     if (!m_visible)
         return;
@@ -190,7 +185,6 @@ void Node::enter() {
     if (std::exchange(m_onStage, true))
         return;
     didEnter();
-    onEnter();
     for (Node* child : std::vector(m_children)) {
         if (m_onStage && child->m_parent == this)
             child->enter();
@@ -216,7 +210,8 @@ void Node::exit() {
 
 void Node::cleanup() {
     stopAllActions();
-    unscheduleAll();
+    for (const auto& timer : std::exchange(m_timers, {}))
+        timer->cancelled = true;
     didCleanUp();
     onCleanup();
     for (Node* child : std::vector(m_children))

@@ -44,7 +44,6 @@ public:
     void setY(float y) { m_position.y = y; }
 
     /// The point that the node scales and turns about, as a fraction of its box.
-    Vec2 anchor() const { return m_anchor; }
     void setAnchor(Vec2 anchor) { m_anchor = anchor; }
 
     /// The content box, before scaling.
@@ -80,9 +79,6 @@ public:
 
     Color color() const { return m_paint.color; }
     void setColor(Color color) { m_paint.color = color; }
-
-    /// Adds this node's light to what lies below instead of covering it.
-    void setAdditive(bool additive) { m_paint.additive = additive; }
 
     /// Lets the parent's colour and opacity multiply this node's own.
     void inheritParentPaint() { m_inheritsPaint = true; }
@@ -171,8 +167,6 @@ public:
         removeTimer(Selector(member));
     }
 
-    void unscheduleAll();
-
     /// Holds this node's own actions and selectors, also later ones, and not its children's.
     void pause() { m_paused = true; }
     void resume() { m_paused = false; }
@@ -188,7 +182,6 @@ public:
 
 protected:
     /// Hooks for subclasses; the base versions do nothing that an override must repeat.
-    virtual void onEnter() {}
     virtual void onExit() {}
 
     /// The node is on the stage and no transition is bringing its scene in any more.
@@ -214,7 +207,7 @@ private:
         };
     }
 
-    /// The engine's own twins of `onEnter` and `onCleanup`, which no override can forget to call.
+    /// The engine's own hooks for entering the stage and for cleanup, which no override can forget to call.
     virtual void didEnter() {}
     virtual void didCleanUp() {}
 

@@ -19,7 +19,6 @@ public:
     /// Makes the system remove itself once it has stopped emitting and its last particle has gone.
     void removeWhenFinished() { m_removesItself = true; }
 
-    const ParticleStyle& style() const { return m_style; }
     size_t particleCount() const { return m_particles.size(); }
 
 protected:

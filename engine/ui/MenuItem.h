@@ -17,10 +17,6 @@ public:
     static MenuItem* fromFrames(const std::string& normal, const std::string& pressed, Callback handler = {});
     static MenuItem* fromFiles(const std::string& normal, const std::string& pressed, Callback handler = {});
 
-    Node* normalPicture() const { return m_normal; }
-    Node* pressedPicture() const { return m_pressed; }
-    Node* disabledPicture() const { return m_disabled; }
-
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled);
 

@@ -14,7 +14,6 @@ public:
         return make<ToggleItem>(looks, std::move(handler));
     }
 
-    size_t index() const { return m_index; }
     void setIndex(size_t index);
 
     void activate() override;

@@ -95,7 +95,10 @@ TEST_F(DrawingTest, PicturesLieOnWholePixelsUnlessAskedNotTo) {
 TEST_F(DrawingTest, OrderOpacityAndAdditiveLight) {
     Sprite* parent = scene->addChildAt(Sprite::plain({100, 100}, kRed, 255), {100, 100});
     parent->addChildAt(Sprite::plain({200, 20}, kGreen, 255), {50, 50}, -1);
-    parent->addChildAt(Sprite::plain({20, 20}, kBlue, 255), {10, 10})->setAdditive(true);
+    struct Light : Node {
+        void draw(Renderer& renderer) override { renderer.fillRect({0, 0, 20, 20}, {kBlue, kOpaque, true}); }
+    };
+    parent->addChild(make<Light>());
     parent->addChildAt(Sprite::plain({20, 20}, kBlack, 51), {90, 90});
     draw();
     EXPECT_EQ(at(100, 100), kRed);

@@ -70,7 +70,7 @@ TEST_F(InputTest, AMenuFiresTheItemUnderTheFingerOnRelease) {
     listen("below", TouchMode::Standard);
 
     director.input().touchBegan(0, {100, 100});
-    EXPECT_TRUE(left->pressedPicture()->isVisible());
+    EXPECT_TRUE(left->children()[1]->isVisible()) << "the pressed picture";
     director.input().touchMoved(0, {300, 100});
     EXPECT_THAT(heard, IsEmpty());
     director.input().touchEnded(0, {300, 100});

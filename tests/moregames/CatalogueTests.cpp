@@ -59,6 +59,15 @@ TEST_F(CatalogueTest, TheRequestArrivesLetterForLetterAndQuittingDoesNotWaitForI
     EXPECT_FALSE(log.has("failed")) << "a request that was waited for ends in a time-out";
 }
 
+TEST_F(CatalogueTest, WithoutAHostNothingIsSent) {
+    // Any request of the screen's would reach the proxy before the test's own.
+    const LoopbackServer proxy(LoopbackServer::ok(""));
+    setenv("http_proxy", proxy.host().c_str(), 1);
+    const Player player(options());
+    HttpClient::shared().send({.url = "http://" + proxy.host() + "/first"});
+    EXPECT_THAT(proxy.awaitRequest(), testing::StartsWith("GET /first"));
+}
+
 TEST_F(CatalogueTest, AnIconResponseBecomesItsFileAndShowsInItsCell) {
     ASSERT_TRUE((Image{8, 8, true, std::vector<std::uint8_t>(256, 255)}.save(data / "icon.png")));
     const LoopbackServer server(LoopbackServer::ok(data.read("icon.png")));

@@ -58,7 +58,7 @@ TEST_F(DownloadTest, FetchesAFileWithProgressThatIsZeroWhileTheSizeIsUnknown) {
 
     EXPECT_EQ(fetch("http://" + LoopbackServer("HTTP/1.1 200 OK\r\n\r\nendless").host()), kSucceeded);
     EXPECT_EQ(data.read("game.apk"), "endless");
-    EXPECT_EQ(percents.front(), 0);
+    EXPECT_THAT(percents, testing::Each(0));
 }
 
 TEST_F(DownloadTest, EveryFailureIsReportedAndLeavesTheOldFile) {
