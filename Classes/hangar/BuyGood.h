@@ -39,7 +39,6 @@ private:
     void reveal();
     void takeOutOfIdling(int board);
     void refreshLabels();
-    void save();
     void onExit() override;
 
     /// Slides a board into its slot and lets it settle.

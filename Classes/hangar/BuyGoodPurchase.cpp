@@ -34,7 +34,7 @@ void BuyGood::buy(int board) {
     flashSprites[board]->run(animation("shandianshan"));
     plusOneSprite->setPosition(offer.slot.rest + offer.slot.name);
     board == kRandomBoard ? sellRandomItem() : sellItem(board);
-    save();
+    Shop::saveToRMS_isBuy(0);
     refreshLabels();
 }
 
@@ -58,6 +58,7 @@ void BuyGood::sellRandomItem() {
         return;
     }
     randomBoardState = RandomBoard::Fetching;
+    Shop::owedStock = &stock(pendingOutcome);
     buyButtons[kRandomBoard]->setEnabled(false);
     takeOutOfIdling(kRandomBoard);
     boardSprites[kRandomBoard]->run(
@@ -76,7 +77,7 @@ void BuyGood::callmubandong(Node* arrived) {
     buyButtons[board]->setEnabled(true);
     if (board == kRandomBoard) {
         reveal();
-        save();
+        Shop::saveToRMS_isBuy(0);
         refreshLabels();
     } else {
         const ShopBoard& offer = kShopBoards[board];
@@ -87,6 +88,7 @@ void BuyGood::callmubandong(Node* arrived) {
 void BuyGood::reveal() {
     randomBoardState = RandomBoard::Revealed;
     ++stock(pendingOutcome);
+    Shop::owedStock = nullptr;
 
     const ShopItem& item = kShopItems[pendingOutcome];
     randomNamePicture->setFrame(formatted("%s.png", item.name));
@@ -104,17 +106,9 @@ void BuyGood::refreshLabels() {
     refreshWallet();
 }
 
-void BuyGood::save() {
-    // The game may be killed before a reveal, so a record that lacks the coins must already hold the item.
-    const int owed = randomBoardState == RandomBoard::Fetching ? 1 : 0;
-    stock(pendingOutcome) += owed;
-    Shop::saveToRMS_isBuy(0);
-    stock(pendingOutcome) -= owed;
-}
-
 void BuyGood::onExit() {
     if (randomBoardState == RandomBoard::Fetching) {
         reveal();
-        save();
+        Shop::saveToRMS_isBuy(0);
     }
 }

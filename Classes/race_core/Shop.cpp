@@ -83,7 +83,7 @@ bool takeOpenRecord() {
 int Shop::saveToRMS_isBuy(int) {
     const WqRMS record(kRecordName, false);
     for (const Field& field : recordFields())
-        WqRMS::writeInt(*field.value);
+        WqRMS::writeInt(field.value == owedStock ? *field.value + 1 : *field.value);
     WqRMS::close();
     return 1;
 }

@@ -5,6 +5,10 @@
 /// Saves and loads "good_rms", the record of everything that lasts in the race game.
 class Shop {
 public:
+    /// The stock that a paid item is still on its way to, if any. Every save counts that item, since the game
+    /// may be killed before it arrives.
+    static inline const int* owedStock = nullptr;
+
     /// Writes the whole record; a failure is logged and leaves the old one. Always 1.
     static int saveToRMS_isBuy(int unused = 0);
 

@@ -1,5 +1,6 @@
 #include "render/Typeface.h"
 
+#include "core/Log.h"
 #include "core/Utf8.h"
 #include "io/Files.h"
 
@@ -162,6 +163,8 @@ std::vector<Typeface::Line> Typeface::breakLines(const std::u32string& text, int
 void Typeface::stamp(char32_t character, int penX, int baseline, Image& image) {
     if (character < U' ' || FT_Load_Char(m_face.get(), character, kLoadFlags | FT_LOAD_RENDER) != 0)
         return;
+    if (FT_Get_Char_Index(m_face.get(), character) == 0)
+        files::reportMissing(formatted("glyph U+%04X", static_cast<unsigned>(character)));
     const FT_GlyphSlotRec& glyph = *m_face->glyph;
     for (int row = 0; row < static_cast<int>(glyph.bitmap.rows); ++row) {
         for (int column = 0; column < static_cast<int>(glyph.bitmap.width); ++column) {

@@ -92,6 +92,9 @@ TEST_F(ItemShop, TheFirstRandomItemShowsAtOnceAndTheNextWhenTheBoardIsBack) {
 TEST_F(ItemShop, ARandomItemIsGrantedOnceWhenTheShopIsLeftBeforeItsReveal) {
     buyTwoRandomItems();
     EXPECT_EQ(randomItemsSaved(), 2) << "a game killed now would lose the item";
+    player->background();
+    EXPECT_EQ(randomItemsSaved(), 2);
+    player->foreground();
     player->back();
     ASSERT_TRUE(player->waitForScene("HeroType"));
     player->wait(2);
