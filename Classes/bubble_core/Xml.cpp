@@ -11,9 +11,12 @@ TiXmlElement* parse(TiXmlDocument& document, const std::string& text) {
     if (std::ranges::count(text, '<') > kMostTags)
         return nullptr;
 
+    // It also steps over a multi-byte character unseen, and so past the end of a text cut off inside one.
+    const std::string padded = text + std::string(3, '\0');
+
     TiXmlBase::SetCondenseWhiteSpace(false);
     document.Clear();
-    document.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    document.Parse(padded.c_str(), nullptr, TIXML_ENCODING_UTF8);
     return document.Error() ? nullptr : document.RootElement();
 }
 
