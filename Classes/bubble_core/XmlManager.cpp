@@ -23,11 +23,11 @@ bool isTaken(const std::string& path) {
 template <class Reader>
 std::optional<std::string> load(const char* name, Reader read) {
     const std::string path = files::writablePath() + name;
-    if (const auto saved = files::read(path)) {
-        if (read(*saved))
-            return saved;
+    const auto saved = files::read(path);
+    if (saved && read(*saved))
+        return saved;
+    if (std::error_code ignored; saved || std::filesystem::is_directory(path, ignored))
         files::setAside(path);
-    }
     XmlManager::copyData(name);
     auto text = isTaken(path) ? files::read(path) : files::readAsset(name);
     if (text && read(*text))
@@ -61,13 +61,16 @@ bool rewriteStory(int storyId, Edit edit) {
     });
 }
 
-/// Keeps the better star count, and tells whether this is the level's first win.
-bool recordStars(TiXmlElement* level, int stars) {
-    const auto stored = xml::numberIn(level);
-    if (!stored || stars <= *stored)
-        return false;
-    xml::setNumber(*level, stars);
-    return *stored <= 0;
+/// The story's won levels as its file has them now.
+int storedWins(int storyId) {
+    const auto text = load(kStoryFile, readStories);
+    const auto stories = text ? *readStories(*text) : std::vector<structStory>();
+    return storyId >= 1 && storyId <= std::ssize(stories) ? stories[storyId - 1].clearedLevels : 0;
+}
+
+void unlockLevels(TiXmlElement& story, int count) {
+    for (auto listed = std::ssize(xml::children(story)); listed < count; ++listed)
+        xml::setNumber(*story.InsertEndChild(TiXmlElement("item"))->ToElement(), 0);
 }
 
 } // namespace
@@ -134,21 +137,27 @@ bool XmlManager::SaveLevelConfigInfo(int stars) {
     levelStars.clear();
 
     const bool isLastLevel = currentStory() && levelId == currentStory()->levelCount;
-    bool isFirstWin = false;
+
+    // A crash between the two saves, or the loss of one file, leaves the files at odds. Each is therefore
+    // brought up to this win by itself, or the next level could stay locked for good.
+    const int wins = storedWins(storyId);
+    bool isRecorded = false;
     const bool saved = rewrite(kLevelFile, readLevelStars, [&](TiXmlElement& root) {
         for (TiXmlElement* story : xml::children(root)) {
             if (xml::number(story->Attribute("id")) != storyId)
                 continue;
             logLine("starNum: %d", stars);
-            if (!recordStars(childAt(*story, levelId), stars))
-                continue;
-            isFirstWin = true;
-            if (!isLastLevel)
-                xml::setNumber(*story->InsertEndChild(TiXmlElement("item"))->ToElement(), 0);
+            if (levelId - 1 <= wins)
+                unlockLevels(*story, levelId);
+            if (TiXmlElement* level = childAt(*story, levelId)) {
+                isRecorded = true;
+                xml::setNumber(*level, std::max(*xml::numberIn(level), stars));
+                unlockLevels(*story, isLastLevel ? levelId : levelId + 1);
+            }
         }
         return true;
     });
-    if (saved && isFirstWin)
+    if (saved && isRecorded && wins < levelId)
         SaveStoryConfigInfo();
     return saved;
 }

@@ -63,6 +63,20 @@ TEST_F(ProgressFiles, WinsOnlyEverRaiseStarsAndAFirstOneUnlocksTheNextLevel) {
     EXPECT_STREQ(progress.stories[0].openFrame, "open  1.png");
 }
 
+TEST_F(ProgressFiles, AWinCountsAlsoAfterOneOfTheFilesHasFallenBehind) {
+    ASSERT_TRUE(reload() && progress.SaveLevelConfigInfo(2));
+    std::filesystem::remove(data / "storyConfig.xml");
+    ASSERT_TRUE(reload() && progress.SaveLevelConfigInfo(1) && reload());
+    EXPECT_EQ(progress.stories[0].clearedLevels, 1);
+    EXPECT_EQ(progress.levelStars, (std::vector{2, 0}));
+
+    std::filesystem::remove(data / "levelConfig.xml");
+    progress.levelId = 2;
+    ASSERT_TRUE(reload() && progress.SaveLevelConfigInfo(3) && reload());
+    EXPECT_EQ(progress.stories[0].clearedLevels, 2);
+    EXPECT_EQ(progress.levelStars, (std::vector{0, 3}));
+}
+
 TEST_F(ProgressFiles, OnlyAStoryThatExistsIsOpened) {
     for (const int stranger : {0, 3}) {
         progress.storyId = stranger;
@@ -82,6 +96,7 @@ TEST_F(ProgressFiles, ADamagedFileIsSetAsideAndCopiedAfresh) {
         {"storyConfig.xml", kStories.substr(0, 60)},
         {"storyConfig.xml", "<r><s><t>one.png</t></s></r>"},
         {"storyConfig.xml", "<r>" + storyText(std::string(255, 'x'), 0) + "</r>"},
+        {"storyConfig.xml", "<r>cut off inside a character \xF2"},
         {"levelConfig.xml", "<r><s><i>0</i></s></r>"},
         {"levelConfig.xml", R"(<r><s id="1"><i/></s></r>)"},
         {"levelConfig.xml", R"(<r><s id="1"><i>3</i></s>)"},
