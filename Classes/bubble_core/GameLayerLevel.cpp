@@ -14,7 +14,10 @@ constexpr int kStarPointsPerAnimal = 60;
 
 std::optional<Level> readCopy(const std::string& path) {
     const auto text = files::read(path);
-    return text ? readLevel(*text) : std::nullopt;
+    auto level = text ? readLevel(*text) : std::nullopt;
+    if (text && !level)
+        logLine("%s is damaged; the level is decoded again", path.c_str());
+    return level;
 }
 
 } // namespace

@@ -39,9 +39,11 @@ void UserDefaults::load() {
 
     std::istringstream lines(files::read(path).value_or(""));
     for (std::string key; lines >> key;) {
-        if (!(lines >> m_values[key])) {
+        // Without its line end, a number may have lost digits.
+        if (!(lines >> m_values[key]) || lines.get() != '\n') {
             m_values.clear();
             files::setAside(path);
+            return;
         }
     }
 }
