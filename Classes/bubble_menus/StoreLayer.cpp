@@ -8,6 +8,8 @@
 #include "UserData.h"
 #include "io/Property.h"
 
+#include <climits>
+
 using namespace engine;
 
 namespace {
@@ -91,7 +93,8 @@ void StoreLayer::menuPayCallback(Node* button) {
         return;
     }
     g_iCoin -= price;
-    ++*g_pPropCounters[button->tag()];
+    if (int& owned = *g_pPropCounters[button->tag()]; owned < INT_MAX)
+        ++owned;
     refreshCoinLabel();
     addChildAt(anchoredFrame(offer.background, kLeftCenter), {108, 180}, 2)
         ->run(sequence(fadeOut(3.0f), removeSelf()));

@@ -21,12 +21,14 @@ constexpr char kRecordName[] = "good_rms";
 constexpr int kLastStage = 11;
 constexpr int kTopUpgrade = 5;
 constexpr int kWildestStatistic = 1000;
+constexpr int kHighestCount = 2'000'000'000; ///< Leaves a stock or the day counter room to rise.
 
 /// One integer of the record: where it lives, and the values that the game can work with.
 struct Field {
     int* value;
     int least = INT_MIN;
     int most = INT_MAX;
+    int ceiling = INT_MAX; ///< A higher value is taken as this one.
 };
 
 /// In the order of the file.
@@ -36,6 +38,10 @@ std::vector<Field> recordFields() {
     const auto add = [&](std::initializer_list<int*> values) {
         for (int* value : values)
             fields.push_back({value});
+    };
+    const auto addCounts = [&](std::initializer_list<int*> values) {
+        for (int* value : values)
+            fields.push_back({.value = value, .ceiling = kHighestCount});
     };
     const auto addRow = [&](std::span<int> row, int least = INT_MIN, int most = INT_MAX) {
         for (int& value : row)
@@ -51,12 +57,14 @@ std::vector<Field> recordFields() {
         addRow(boat, 0, kWildestStatistic);
     for (auto& boat : Build::isBuyZhuanbei)
         addRow(boat, 0, kTopUpgrade);
-    add({&Race::daoju0Count, &Race::daoju1Connt, &Race::daoju2Count, &Race::daoju3Count, &Race::daoju4Count,
-         &Race::daoju5Count, &Race::daoju6Count, &Race::daoju7Count, &Race::daoju8Count, &Race::daoju9Count});
+    addCounts({&Race::daoju0Count, &Race::daoju1Connt, &Race::daoju2Count, &Race::daoju3Count,
+               &Race::daoju4Count, &Race::daoju5Count, &Race::daoju6Count, &Race::daoju7Count,
+               &Race::daoju8Count, &Race::daoju9Count});
     addRow(Chengjiu::isChengjiu);
     add({&Race::mubiaoScore});
     addRow(Race::isxianshiChenjiu);
-    add({&MainMenuScene::gameDay, &MainMenuScene::dangday, &Race::teacheIsOver});
+    addCounts({&MainMenuScene::gameDay});
+    add({&MainMenuScene::dangday, &Race::teacheIsOver});
     return fields;
 }
 
@@ -67,7 +75,7 @@ bool takeOpenRecord() {
     for (const Field& field : fields) {
         const auto value = WqRMS::readInt();
         if (value && *value >= field.least && *value <= field.most)
-            values.push_back(*value);
+            values.push_back(std::min(*value, field.ceiling));
     }
     WqRMS::close();
     if (values.size() != fields.size())
