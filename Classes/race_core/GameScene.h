@@ -309,7 +309,7 @@ private:
     // GameSceneSpawns.cpp: what comes down the river.
 
     void updateQi(); ///< Lays out the next pattern of obstacles, gates and items.
-    bool placePatternObstacles(const Grid& grid); ///< False when the low 50% item cut it short.
+    bool placePatternObstacles(const PatternGrid& grid); ///< False when the low 50% item cut it short.
     void createMoney();
     void placeBonusPattern();
     void intCar(); ///< Sends a rival.
@@ -449,7 +449,7 @@ private:
     void layOutLesson();
     void layOutCoinLesson();
     void layOutRivalLesson();
-    void placeLessonObstacles(const Grid& grid, int firstY, bool rocksOnly = false);
+    void placeLessonObstacles(const PatternGrid& grid, int firstY, bool rocksOnly = false);
     void placeItemRow(Daoju::Kind kind);
     void finishTutorial();
 

@@ -148,7 +148,7 @@ void GameScene::updateQi() {
     patternIndex = std::min(patternIndex + 1, kSpawnPatterns.size() - 1);
 }
 
-bool GameScene::placePatternObstacles(const Grid& grid) {
+bool GameScene::placePatternObstacles(const PatternGrid& grid) {
     bool whole = true;
     forEachCell(grid, [&](int row, int lane, char cell) {
         if (cell != kObstacleCell || !whole)

@@ -21,8 +21,8 @@ constexpr int kCoinsSent = 4;
 constexpr int kFarRowY = kScreenHeight + kRowSpacing;
 constexpr Vec2 kSwipeStart(270, 480);
 
-Grid fullRows(size_t count) {
-    return Grid(count, "xxxxx");
+PatternGrid fullRows(size_t count) {
+    return PatternGrid(count, "xxxxx");
 }
 
 Lesson after(Lesson lesson) {
@@ -187,7 +187,7 @@ void GameScene::layOutRivalLesson() {
     }
 }
 
-void GameScene::placeLessonObstacles(const Grid& grid, int firstY, bool rocksOnly) {
+void GameScene::placeLessonObstacles(const PatternGrid& grid, int firstY, bool rocksOnly) {
     bool cutShort = false;
     forEachCell(grid, [&](int row, int lane, char) {
         cutShort = cutShort || isSpared();

@@ -78,7 +78,7 @@ const std::array<std::vector<CoinRun>, 7> kCoinPatterns = {{
     {{4, 0, 4}, {3, 5, 9}, {2, 10, 16}, {4, 10, 16}},
 }};
 
-const std::array<Grid, 17> kBonusPatterns = {{
+const std::array<PatternGrid, 17> kBonusPatterns = {{
     // A heart.
     {".oo..oo.",
      "oooooooo",

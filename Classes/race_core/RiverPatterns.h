@@ -7,10 +7,10 @@
 #include <vector>
 
 /// Rows of cells, one character each; a point is an empty cell.
-using Grid = std::vector<std::string_view>;
+using PatternGrid = std::vector<std::string_view>;
 
 /// Rows of the five lanes, the one nearest to the boat first.
-using SpawnPattern = Grid;
+using SpawnPattern = PatternGrid;
 inline constexpr char kObstacleCell = 'x';
 inline constexpr char kGateCell = 'G'; ///< The gate spans this lane and the next.
 inline constexpr char kItemCell = '?';
@@ -30,11 +30,11 @@ extern const std::array<std::vector<CoinRun>, 7> kCoinPatterns;
 
 /// The pictures of the bonus phase, eight columns wide and top row first: `o` is a coin, `g` a green gem and
 /// `p` a purple one.
-extern const std::array<Grid, 17> kBonusPatterns;
+extern const std::array<PatternGrid, 17> kBonusPatterns;
 
 /// Calls `visit(row, column, cell)` for each cell that is not empty, row by row.
 template <class Visitor>
-void forEachCell(const Grid& grid, Visitor visit) {
+void forEachCell(const PatternGrid& grid, Visitor visit) {
     for (int row = 0; row < std::ssize(grid); ++row) {
         for (int column = 0; column < std::ssize(grid[row]); ++column) {
             if (grid[row][column] != '.')
