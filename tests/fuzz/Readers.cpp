@@ -1,0 +1,112 @@
+// Feeds arbitrary bytes to the reader named by --reader=, and uses whatever it accepts as the game would.
+
+#include "AnimationLibrary.h"
+#include "Engine.h"
+#include "LevelFile.h"
+#include "Progress.h"
+#include "Shop.h"
+#include "io/Files.h"
+#include "io/Property.h"
+
+using namespace engine;
+
+namespace {
+
+/// The input poses as this file of the package, so that the pictures it names are found.
+constexpr char kName[] = "./input";
+
+void require(bool holds) {
+    if (!holds)
+        std::abort();
+}
+
+class Nothing : public Application {
+    bool onLaunch() override { return true; }
+    void onBackground() override {}
+    void onForeground() override {}
+};
+
+/// Lets `node` act on the stage for a few long frames.
+void stage(Node* node) {
+    Director& director = Director::shared();
+    director.replaceScene(Scene::holding(node));
+    director.launch(std::make_unique<Nothing>());
+    for (int frame = 0; frame < 4; ++frame)
+        director.step(0.25f);
+    director.shutDown();
+}
+
+void level(const std::string& bytes) {
+    if (const auto level = readLevel(base64Decode(bytes).value_or(bytes))) {
+        require(level->topRow + 1 < kGridRows);
+        for (const tagBubble& cell : level->cells)
+            require(cell.isInGrid() && cell.row <= level->topRow);
+    }
+}
+
+void progress(const std::string& bytes) {
+    for (const structStory& story : readStories(bytes).value_or(std::vector<structStory>())) {
+        require(!std::end(story.titleFrame)[-1] && !std::end(story.openFrame)[-1] &&
+                !std::end(story.lockedFrame)[-1]);
+    }
+    for (const auto& [story, levels] : readLevelStars(bytes).value_or(std::map<int, std::vector<int>>())) {
+        for (const int stars : levels)
+            require(stars >= 0 && stars <= kMostStars);
+    }
+}
+
+void record(const std::string& bytes) {
+    require(!Shop::restore(bytes) || bytes.size() >= 528);
+}
+
+void frames(const std::string& bytes) {
+    const Property list = Property::parse(bytes).value_or(Property());
+    FrameCache::shared().addSheet(kName, list);
+    for (const Property& entry : list["frames"].items())
+        Sprite::fromFrame(entry.key())->worldBox();
+    FrameCache::shared().removeSheet(kName);
+}
+
+void font(const std::string& bytes) {
+    make<BitmapLabel>("0123456789", std::make_shared<BitmapFont>(BitmapFont::parse(kName, bytes)));
+}
+
+void pack(const std::string& bytes) {
+    AnimationLibrary library;
+    library.loadAnimations(kName, bytes);
+
+    AnimateSaxDelegator listed;
+    parseXml(bytes, listed);
+    Node* actors = make<Node>();
+    for (const Animate& animation : listed.animates)
+        actors->addChild(Sprite::fromFrame(""))->run(forever(library.getSequence(animation.name)));
+    stage(actors);
+    library.freeAnimations(kName);
+}
+
+void particles(const std::string& bytes) {
+    if (const auto file = Property::parse(bytes))
+        stage(ParticleSystem::create(ParticleStyle::read(kName, *file)));
+}
+
+void (*g_reader)(const std::string&) = nullptr;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments) {
+    const std::map<std::string, decltype(g_reader)> readers = {
+        {"--reader=level", level},        {"--reader=progress", progress}, {"--reader=record", record},
+        {"--reader=frames", frames},      {"--reader=font", font},         {"--reader=pack", pack},
+        {"--reader=particles", particles}};
+    g_reader = readers.at(*count > 1 ? (*arguments)[1] : "");
+    setLogSink([](const std::string&) {});
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const char* bytes, size_t size) {
+    files::setDirectories("", ""); // Forgets the assets that earlier inputs missed.
+    g_reader({bytes, size});
+    Object::releaseUnkept();
+    TextureCache::shared().purge();
+    return 0;
+}

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Fuzzes one reader, starting from the package's own files: run.sh FUZZER READER
+# An input that fails is left beside the fuzzer. To try it again, in Resources: FUZZER --reader=READER INPUT
+set -euo pipefail
+fuzzer=$1
+reader=$2
+corpus=$(mktemp -d)
+trap 'rm -rf "$corpus"' EXIT
+cd "$(dirname "$0")/../../Resources"
+
+case $reader in
+level)
+    for file in assets/LevelData/*/*_1.xml; do base64 -d "$file" >"$corpus/${file##*/}"; done
+    cp assets/LevelData/Forest/Forest_2.xml "$corpus"
+    ;;
+progress) cp storyConfig.xml levelConfig.xml "$corpus" ;;
+record) head -c 528 /dev/zero >"$corpus/zeros" ;;
+frames) cp fengmian.plist guan.plist "$corpus" ;;
+font) cp ./*.fnt "$corpus" ;;
+pack) cp feiji0.xml fengz.xml level00.xml zidan0.xml "$corpus" ;;
+particles) cp ParticleEffects/*.plist qipao01.plist "$corpus" ;;
+esac
+
+effort=-runs=3000
+[ -z "${FENWISP_LONG:-}" ] || effort=-max_total_time=60
+"$fuzzer" --reader="$reader" "$effort" -seed="${FENWISP_SEED:-1}" -timeout=20 -verbosity=0 -print_final_stats=1 \
+    -artifact_prefix="$fuzzer-$reader-" "$corpus" 2>&1 |
+    sed "s/^stat::number_of_executed_units: *\(.*\)/Figure: \1 inputs to the $reader reader/"
