@@ -12,8 +12,10 @@ constexpr int kFramesBetweenPictures = 300;
 constexpr int kSecondFinger = 1;
 
 bool isPauseButton(const MenuItem& button) {
-    const auto look = button.normalPicture() ? button.normalPicture()->appearance() : std::nullopt;
-    return look && look->content.starts_with("pause");
+    return std::ranges::any_of(button.children(), [](const Node* picture) {
+        const auto look = picture->appearance();
+        return look && look->content.starts_with("pause");
+    });
 }
 
 } // namespace
