@@ -62,7 +62,9 @@ void Build::select(int attribute) {
 }
 
 void Build::showDetails(bool shown) {
-    setAllVisible({m_detailView, upgradeButton}, shown);
+    setAllVisible({detailBoard, attributePicture, attributeFrame, descriptionLabel, priceCoinIcon, priceLabel,
+                   upgradeButton},
+                  shown);
     m_listView->setVisible(!shown);
     for (MenuItem* button : selectButtons)
         button->setVisible(!shown);
@@ -72,7 +74,7 @@ void Build::showDetails(bool shown) {
 void Build::refresh() {
     for (int row = 0; row < kAttributeCount; ++row)
         lightPips(rowPips[row], level(row));
-    lightPips(detailPips, level(selectedAttribute));
+    lightPips(detailPips, detailBoard->isVisible() ? level(selectedAttribute) : 0);
     priceLabel->setText(std::to_string(upgradePrice(level(selectedAttribute))));
     for (int bar = 0; bar < kStatBarCount; ++bar)
         cutStatBar(statBars[bar], HeroType::dps[heroType][bar], kStatBarWidth);
@@ -115,7 +117,7 @@ void Build::upgradeAll() {
             launchRowPlusOne(attribute);
     }
     oneKeyButton->setEnabled(!isFullyUpgraded());
-    if (m_detailView->isVisible()) {
+    if (detailBoard->isVisible()) {
         upgradeEffect->run(animation("huanzhuang"));
         launchUpgradePlusOne();
     }

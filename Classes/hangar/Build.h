@@ -27,15 +27,17 @@ private:
     void addBoat();
     void addListView();
     void addDetailView();
-    void addStatistics();
+    void addNameBoard();
+    void addStatBars();
     void addButtons();
     void addPlusOnes();
     static Pips addPips(engine::Node* view, engine::Vec2 first);
     static engine::MenuItem* makeSelectButton(engine::Callback handler);
     static engine::MenuItem* makeOneKeyButton(engine::Callback handler);
     static engine::MenuItem* makeUpgradeButton(engine::Callback handler);
-    void calljiasu0(); ///< Lights the boost.
-    void calljiasu1(); ///< Puts it out.
+    void calljiasu0() { showBoost(true); }
+    void calljiasu1() { showBoost(false); }
+    void showBoost(bool shown);
 
     // The two views.
     void callbackBuyCar(engine::Node* selectButton);
@@ -75,8 +77,7 @@ private:
     int heroType = 0; ///< The boat being upgraded.
     int selectedAttribute = 0;
 
-    engine::Node* boostSprites = nullptr; ///< Glow and flames, above the boat's body.
-    engine::Sprite* boostTrail = nullptr; ///< Below it.
+    std::array<engine::Sprite*, 4> boostSprites{};
     std::array<engine::Sprite*, kStatBarCount> statBars{};
 
     engine::Node* m_listView = nullptr;
@@ -84,9 +85,11 @@ private:
     std::array<engine::Sprite*, kAttributeCount> rowPlusOnes{};
     std::array<engine::MenuItem*, kAttributeCount> selectButtons{};
 
-    engine::Node* m_detailView = nullptr;
+    engine::Sprite* detailBoard = nullptr; ///< Visible exactly while the details show.
     Pips detailPips{};
     engine::Sprite* attributePicture = nullptr;
+    engine::Sprite* attributeFrame = nullptr;
+    engine::Sprite* priceCoinIcon = nullptr;
     engine::Sprite* upgradeEffect = nullptr;
     engine::Sprite* upgradePlusOne = nullptr;
     engine::Label* descriptionLabel = nullptr;

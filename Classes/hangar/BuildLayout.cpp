@@ -40,13 +40,18 @@ bool Build::init() {
     addWallet();
     appearSecond(addFrame(this, "blackbottom_l.png", {115, 458}));
     addListView();
+    appearFirst(addFrame(this, "shujutiao_diban.png", {385, 227}), call(this, &Build::callbackBuy0));
+    addNameBoard();
     addDetailView();
-    addStatistics();
+    addStatBars();
     addButtons();
-    addFrame(this, kBlankFrame, kBoatPosition)->setVisible(!isBoatOwned(heroType));
+    Sprite* lockSprite = addFrame(this, kBlankFrame, kBoatPosition);
+    lockSprite->setVisible(!isBoatOwned(heroType));
     addPlusOnes();
 
-    refresh();
+    showDetails(false);
+    for (MenuItem* button : selectButtons)
+        appearFirst(button);
     for (const Pips& pips : rowPips) {
         for (Sprite* pip : pips) {
             if (pip->isVisible())
@@ -76,13 +81,14 @@ void Build::addBoat() {
     addAnimated(boatSprite, "shuihuaB_01.png", "chuandi", {44, -78});
     addAnimated(boatSprite, "shuihuaA_01.png", "liangbian", {47, boatSprite->size().height - 66});
     addAnimated(boatSprite, "shuihuaC_01.png", "weibu", {44, -15});
-    boostTrail = addAnimated(boatSprite, "jiasu-eff02_01.png", "jiasu1", {46, -55});
+    Sprite* boostTrail = addAnimated(boatSprite, "jiasu-eff02_01.png", "jiasu1", {46, -55});
     addFrame(boatSprite, formatted("saiting%d.png", heroType), boatBodyPosition(boatSprite));
-    boostSprites = boatSprite->addChild(make<Node>());
-    addAnimated(boostSprites, "jiasu-eff_01.png", "jiasu0", {49, 57});
-    addAnimated(boostSprites, "penhuo_01.png", "penhuo", {11, 7});
-    addAnimated(boostSprites, "penhuo_01.png", "penhuo", {76, 7})->setFlipX(true);
-    calljiasu1();
+    Sprite* boostGlow = addAnimated(boatSprite, "jiasu-eff_01.png", "jiasu0", {49, 57});
+    Sprite* leftFlame = addAnimated(boatSprite, "penhuo_01.png", "penhuo", {11, 7});
+    Sprite* rightFlame = addAnimated(boatSprite, "penhuo_01.png", "penhuo", {76, 7});
+    rightFlame->setFlipX(true);
+    boostSprites = {boostTrail, boostGlow, leftFlame, rightFlame};
+    showBoost(false);
 
     boatSprite->setVisible(false);
     boatSprite->run(sequence(delay(1.2f), show()));
@@ -90,37 +96,32 @@ void Build::addBoat() {
                                      delay(2.0f), moveBy(0.2f, {0, -30}), call(this, &Build::calljiasu1))));
 }
 
-void Build::calljiasu0() {
-    setAllVisible({boostTrail, boostSprites}, true);
-}
-
-void Build::calljiasu1() {
-    setAllVisible({boostTrail, boostSprites}, false);
+void Build::showBoost(bool shown) {
+    for (Sprite* sprite : boostSprites)
+        sprite->setVisible(shown);
 }
 
 void Build::addListView() {
     m_listView = addChild(make<Node>());
     for (int row = 0; row < kAttributeCount; ++row)
         appearFirst(addFrame(m_listView, "wood_l.png", {120, 685 - kRowPitch * row}));
-    for (int row = 0; row < kAttributeCount; ++row) {
+    for (int row = 0; row < kAttributeCount; ++row)
         appearFirst(addFrame(m_listView, formatted("tubiao%d.png", row), {72, 695 - 152 * row}));
+    for (int row = 0; row < kAttributeCount; ++row) {
         appearFirst(addFrame(m_listView, "xiaogezi_5.png", {120, 610 - 148 * row}));
         rowPips[row] = addPips(m_listView, {40, kRowPipYs[row]});
     }
 }
 
 void Build::addDetailView() {
-    m_detailView = addChild(make<Node>());
-    m_detailView->setVisible(false);
-    addFrame(m_detailView, "xingneng_board.png", {118, 499});
-    addFrame(m_detailView, "jinbi_shadow.png", {58, 291});
-    upgradeEffect = addFrame(m_detailView, kBlankFrame, {114, 622});
-    detailPips = addPips(m_detailView, {38, 380});
-    descriptionLabel =
-        m_detailView->addChildAt(TextLabel::create("", "Arial", 20, {185, 130}, Align::Left), {125, 482});
-    attributePicture = addFrame(m_detailView, kBlankFrame, kAttributePosition);
-    addFrame(m_detailView, "toumingkuang.png", kAttributePosition);
-    priceLabel = addPrice(m_detailView, 0, {92, 300});
+    detailBoard = addFrame(this, "xingneng_board.png", {118, 499});
+    priceCoinIcon = addFrame(this, "jinbi_shadow.png", {58, 291});
+    upgradeEffect = addFrame(this, kBlankFrame, {114, 622});
+    detailPips = addPips(this, {38, 380});
+    descriptionLabel = addChildAt(TextLabel::create("", "Arial", 20, {185, 130}, Align::Left), {125, 482});
+    attributePicture = addFrame(this, kBlankFrame, kAttributePosition);
+    attributeFrame = addFrame(this, "toumingkuang.png", kAttributePosition);
+    priceLabel = addPrice(this, 0, {92, 300});
 }
 
 Build::Pips Build::addPips(Node* view, Vec2 first) {
@@ -130,11 +131,12 @@ Build::Pips Build::addPips(Node* view, Vec2 first) {
     return pips;
 }
 
-void Build::addStatistics() {
-    appearFirst(addFrame(this, "shujutiao_diban.png", {385, 227}), call(this, &Build::callbackBuy0));
+void Build::addNameBoard() {
     appearSecond(addFrame(this, "nameboard.png", {316, 338}));
     appearLate(addAnimated(this, "nameboard.png", "mingzi", {316, 338}), 1.2f, 0.5f);
+}
 
+void Build::addStatBars() {
     Sprite* barBoard = addFrame(this, "shujutiao_di.png", {381, 228});
     appearSecond(barBoard);
     for (int bar = 0; bar < kStatBarCount; ++bar) {
@@ -146,15 +148,12 @@ void Build::addStatistics() {
 }
 
 void Build::addButtons() {
-    addNextButton({274, 56}, {this, &Build::callbackPlayer});
-
+    addNextAndBackButtons({274, 56}, {this, &Build::callbackPlayer});
     upgradeButton = mainMenu->addChildAt(makeUpgradeButton({this, &Build::buyZhuangbei}), {115, 196});
-    upgradeButton->setVisible(false);
 
     for (int row = 0; row < kAttributeCount; ++row) {
         selectButtons[row] = mainMenu->addChildAt(makeSelectButton({this, &Build::callbackBuyCar}),
                                                   {168, 695 - kRowPitch * row}, 0, row);
-        appearFirst(selectButtons[row]);
     }
 
     oneKeyButton = mainMenu->addChildAt(makeOneKeyButton({this, &Build::callbackShop}), {475, 350});

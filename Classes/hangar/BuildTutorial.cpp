@@ -11,8 +11,8 @@ void Build::callbackBuy0() {
 }
 
 void Build::callbackBuy1() {
-    m_guide->offer(makeOneKeyButton({this, &Build::callbackShop0}), oneKeyButton->position(), {490, 335},
-                   oneKeyButton);
+    MenuItem* tutorialOneKeyButton = makeOneKeyButton({this, &Build::callbackShop0});
+    m_guide->offer(tutorialOneKeyButton, oneKeyButton->position(), {490, 335}, oneKeyButton);
 }
 
 void Build::callbackShop0() {
@@ -22,8 +22,8 @@ void Build::callbackShop0() {
 }
 
 void Build::callbackBuy2() {
-    m_guide->offer(makeSelectButton({this, &Build::callbackBuyCar0}), selectButtons[0]->position(),
-                   {178, 675}, selectButtons[0]);
+    MenuItem* tutorialSelectButton = makeSelectButton({this, &Build::callbackBuyCar0});
+    m_guide->offer(tutorialSelectButton, selectButtons[0]->position(), {178, 675}, selectButtons[0]);
 }
 
 void Build::callbackBuyCar0() {
@@ -32,8 +32,8 @@ void Build::callbackBuyCar0() {
 }
 
 void Build::callbackBuy3() {
-    m_guide->offer(makeUpgradeButton({this, &Build::buyZhuangbei1}), upgradeButton->position(), {135, 176},
-                   upgradeButton);
+    MenuItem* tutorialUpgradeButton = makeUpgradeButton({this, &Build::buyZhuangbei1});
+    m_guide->offer(tutorialUpgradeButton, upgradeButton->position(), {135, 176}, upgradeButton);
 }
 
 void Build::buyZhuangbei1() {
@@ -43,8 +43,8 @@ void Build::buyZhuangbei1() {
 }
 
 void Build::callbackBuy4() {
-    m_guide->offer(makeNextButton({this, &Build::callbackPlayer}), nextButton->position(), {274, 46},
-                   nextButton);
+    MenuItem* tutorialNextButton = makeNextButton({this, &Build::callbackPlayer});
+    m_guide->offer(tutorialNextButton, nextButton->position(), {274, 46}, nextButton);
 }
 
 void Build::finishStep(void (Build::*nextStep)()) {

@@ -12,8 +12,16 @@
 using namespace engine;
 
 namespace {
+
 constexpr int kCurtainZ = 100;
 constexpr float kCurtainSeconds = 0.5f;
+
+/// Somewhere on the half of the river that begins at `leftmost`.
+Vec2 randomRipplePosition(float leftmost) {
+    const float x = leftmost + randomBelow(270);
+    return {x, 200 + randomBelow(500)};
+}
+
 } // namespace
 
 void BuyGood::step() {
@@ -29,19 +37,23 @@ void BuyGood::step() {
 
 void BuyGood::callyidong() {
     idleBusy.fill(false);
-    spreadRipple(leftRipple, 0);
-    spreadRipple(rightRipple, kScreenCenter.x);
+    spreadRipple(leftRipple, &BuyGood::shuibo0);
+    spreadRipple(rightRipple, &BuyGood::shuibo1);
 }
 
-void BuyGood::spreadRipple(Node* ripple, float leftmost) {
-    const auto startAgainElsewhere = [this, ripple, leftmost] {
-        ripple->setX(leftmost + randomBelow(270));
-        ripple->setY(200 + randomBelow(500));
-        spreadRipple(ripple, leftmost);
-    };
+void BuyGood::shuibo0() {
+    leftRipple->setPosition(randomRipplePosition(0));
+    spreadRipple(leftRipple, &BuyGood::shuibo0);
+}
+
+void BuyGood::shuibo1() {
+    rightRipple->setPosition(randomRipplePosition(kScreenCenter.x));
+    spreadRipple(rightRipple, &BuyGood::shuibo1);
+}
+
+void BuyGood::spreadRipple(Node* ripple, void (BuyGood::*restart)()) {
     ripple->setScale(0.5f);
-    ripple->run(
-        sequence(together(scaleTo(1.5f, 1.0f), fadeOut(1.5f)), fadeIn(0), call(this, startAgainElsewhere)));
+    ripple->run(sequence(together(scaleTo(1.5f, 1.0f), fadeOut(1.5f)), fadeIn(0), call(this, restart)));
 }
 
 void BuyGood::bob(int board) {
@@ -69,12 +81,11 @@ void BuyGood::callbackPlayer() {
     iTools::stopMusic();
     stopListening();
 
-    for (const float side : {-1.0f, 1.0f}) {
-        const Vec2 open(side * kScreenSize.width, 0);
-        addChildAt(ColorLayer::create(kBlack, kOpaque), open, kCurtainZ)
-            ->run(moveTo(kCurtainSeconds, open / 2));
-    }
-    run(sequence(delay(kCurtainSeconds), call(this, &BuyGood::initLoding)));
+    const Vec2 aside(kScreenSize.width, 0);
+    Node* leftCurtain = addChildAt(ColorLayer::create(kBlack, kOpaque), -aside, kCurtainZ);
+    Node* rightCurtain = addChildAt(ColorLayer::create(kBlack, kOpaque), aside, kCurtainZ);
+    leftCurtain->run(moveTo(kCurtainSeconds, -aside / 2));
+    rightCurtain->run(sequence(moveTo(kCurtainSeconds, aside / 2), call(this, &BuyGood::initLoding)));
 }
 
 void BuyGood::stopListening() {
@@ -103,8 +114,8 @@ void BuyGood::callbackBuy0() {
 }
 
 void BuyGood::callbackBuy1() {
-    m_guide->offer(makeBuyButton({this, &BuyGood::callbackBuyCar1}), {375, 698}, {385, 678},
-                   buyButtons[kRandomBoard]);
+    MenuItem* tutorialBuyButton = makeBuyButton({this, &BuyGood::callbackBuyCar1});
+    m_guide->offer(tutorialBuyButton, {375, 698}, {385, 678}, buyButtons[kRandomBoard]);
 }
 
 void BuyGood::callbackBuyCar1() {
@@ -114,5 +125,6 @@ void BuyGood::callbackBuyCar1() {
 }
 
 void BuyGood::callbackBuy2() {
-    m_guide->offer(makeNextButton({this, &BuyGood::callbackPlayer}), {274, 56}, {274, 46}, nextButton);
+    MenuItem* tutorialNextButton = makeNextButton({this, &BuyGood::callbackPlayer});
+    m_guide->offer(tutorialNextButton, {274, 56}, {274, 46}, nextButton);
 }

@@ -19,14 +19,16 @@ private:
     // Layout.
     void addBoard(int board);
     void addBoardContents(int board);
-    void addCountLabel(int board, int item, int count);
+    void addCountLabels(int board);
     void addItemStrip();
     static engine::MenuItem* makeBuyButton(engine::Callback handler);
 
     // Idling.
     void step();
     void callyidong(); ///< The boards have arrived, and the water comes to life.
-    void spreadRipple(engine::Node* ripple, float leftmost);
+    void shuibo0();    ///< Starts the left ripple again, elsewhere.
+    void shuibo1();    ///< And the right one.
+    void spreadRipple(engine::Node* ripple, void (BuyGood::*restart)());
     void bob(int board);
     void callmuban1(engine::Node* board); ///< The bob is over.
     void callmuban(engine::Node* board);  ///< And so is the rest after it.
@@ -65,8 +67,9 @@ private:
     PerBoard<engine::Sprite*> splashSprites{};
     PerBoard<engine::Sprite*> flashSprites{};
     PerBoard<engine::MenuItem*> buyButtons{};
-    PerBoard<bool> idleBusy{}; ///< Bobbing, resting after it, or not yet arrived.
-    PerBoard<bool> swapBusy{}; ///< On its way out or in, or waiting outside after a purchase.
+    PerBoard<bool> idleBusy{};  ///< Bobbing, resting after it, or not yet arrived.
+    PerBoard<bool> swapBusy{};  ///< On its way out or in, or waiting outside after a purchase.
+    PerBoard<bool> m_sentFor{}; ///< The latest purchase in its slot has called it in.
 
     std::array<engine::Label*, kStockCount> countLabels{};
     std::array<engine::Sprite*, kStockCount> stripIcons{};

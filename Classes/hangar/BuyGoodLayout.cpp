@@ -8,6 +8,7 @@ using namespace engine;
 namespace {
 constexpr int kBuyMenuZ = 10;
 constexpr float kBarSeconds = 0.4f;
+constexpr ShopItem kRandomItem{"suiji", "suiji_daoju.png", {}}; ///< Until its first reveal.
 } // namespace
 
 bool BuyGood::init() {
@@ -27,7 +28,7 @@ bool BuyGood::init() {
     plusOneSprite = addFile(this, "+1.png", {124, 640});
     plusOneSprite->setOpacity(0);
     addItemStrip();
-    addNextButton({kScreenCenter.x, 56}, {this, &BuyGood::callbackPlayer});
+    addNextAndBackButtons({kScreenCenter.x, 56}, {this, &BuyGood::callbackPlayer});
     schedule(&BuyGood::step);
 
     awaitPlayer(buyButtons);
@@ -41,6 +42,7 @@ void BuyGood::addBoard(int board) {
     Sprite* plank = boardSprites[board] = addFrame(this, "board_buy.png", slot.offScreen);
     plank->setAnchor({0, 0});
     plank->setTag(board);
+    plank->drawBetweenPixels();
     addBoardContents(board);
 
     splashSprites[board] = addFrame(this, "ui-banz-shuihua01.png", slot.splash);
@@ -57,21 +59,20 @@ void BuyGood::addBoardContents(int board) {
     const ShopBoard& offer = kShopBoards[board];
     const BoardSlot& slot = offer.slot;
     Sprite* plank = boardSprites[board];
+    const ShopItem& item = board == kRandomBoard ? kRandomItem : kShopItems[offer.item];
 
     if (board == kRandomBoard) {
         randomOverlay = addFrame(plank, "suiji_borad.png", {214, 42});
         randomOverlay->setVisible(false);
-        randomItemPicture = addFrame(plank, "suiji_daoju.png", offer.picture);
-        for (int outcome = 0; outcome < kOutcomeCount; ++outcome)
-            addCountLabel(board, outcome, 0);
-        randomNamePicture = addFrame(plank, "suiji.png", slot.name);
-    } else {
-        const ShopItem& item = kShopItems[offer.item];
-        addFrame(plank, item.picture, offer.picture);
-        addCountLabel(board, offer.item, stock(offer.item));
-        addFrame(plank, formatted("%s.png", item.name), slot.name);
     }
+    Sprite* itemPicture = addFrame(plank, item.picture, offer.picture);
     addPrice(plank, offer.price.amount, slot.price);
+    addCountLabels(board);
+    Sprite* namePicture = addFrame(plank, formatted("%s.png", item.name), slot.name);
+    if (board == kRandomBoard) {
+        randomItemPicture = itemPicture;
+        randomNamePicture = namePicture;
+    }
     flashSprites[board] = addFrame(plank, kBlankFrame, slot.name);
     addFrame(plank, offer.price.currency == Currency::Gems ? "zuanshi_small.png" : "jinbi_small.png",
              slot.currency);
@@ -80,21 +81,33 @@ void BuyGood::addBoardContents(int board) {
             ->addChildAt(makeBuyButton({this, &BuyGood::callbackBuyCar}), slot.button, 0, board);
 }
 
-void BuyGood::addCountLabel(int board, int item, int count) {
-    countLabels[item] = boardSprites[board]->addChildAt(
-        BitmapLabel::create(std::to_string(count), "daoju_num.fnt"), kShopBoards[board].slot.count);
+void BuyGood::addCountLabels(int board) {
+    const ShopBoard& offer = kShopBoards[board];
+    const auto add = [&](int item, int count) {
+        countLabels[item] = boardSprites[board]->addChildAt(
+            BitmapLabel::create(std::to_string(count), "daoju_num.fnt"), offer.slot.count);
+    };
+    if (board == kRandomBoard) {
+        for (int outcome = 0; outcome < kOutcomeCount; ++outcome)
+            add(outcome, 0);
+    } else {
+        add(offer.item, stock(offer.item));
+    }
 }
 
 void BuyGood::addItemStrip() {
-    slideIn(addFrame(this, "daoju_small_board.png", {kScreenCenter.x, 130}), kBarSeconds);
-    for (int item = 0; item < kStockCount; ++item) {
-        const ShopItem& shown = kShopItems[item];
-        stripIconsGray[item] =
-            addFrame(this, formatted("%s_small_gray.png", shown.name), shown.stripPosition);
-        stripIcons[item] = addFrame(this, formatted("%s_small.png", shown.name), shown.stripPosition);
-        slideIn(stripIconsGray[item], kBarSeconds);
-        slideIn(stripIcons[item], kBarSeconds);
-    }
+    addFrame(this, "daoju_small_board.png", {kScreenCenter.x, -360})
+        ->run(moveTo(kBarSeconds, {kScreenCenter.x, 130}));
+
+    const auto addIcons = [this](std::span<Sprite*> icons, const char* ending) {
+        for (int item = 0; item < kStockCount; ++item) {
+            const ShopItem& shown = kShopItems[item];
+            icons[item] = addFrame(this, std::string(shown.name) + ending, shown.stripPosition);
+            slideIn(icons[item], kBarSeconds);
+        }
+    };
+    addIcons(stripIconsGray, "_small_gray.png");
+    addIcons(stripIcons, "_small.png");
 }
 
 MenuItem* BuyGood::makeBuyButton(Callback handler) {

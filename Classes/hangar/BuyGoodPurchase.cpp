@@ -45,6 +45,8 @@ void BuyGood::sellItem(int board) {
     if (offer.price.currency == Currency::Gems)
         buyButtons[board]->setEnabled(false);
 
+    m_sentFor[board] = false;
+    m_sentFor[offer.partner] = true;
     takeOutOfIdling(board);
     takeOutOfIdling(offer.partner);
     boardSprites[board]->run(depart(board));
@@ -73,14 +75,15 @@ void BuyGood::takeOutOfIdling(int board) {
 
 void BuyGood::callmubandong(Node* arrived) {
     const int board = arrived->tag();
+    const ShopBoard& offer = kShopBoards[board];
     swapBusy[board] = idleBusy[board] = false;
     buyButtons[board]->setEnabled(true);
     if (board == kRandomBoard) {
         reveal();
         Shop::saveToRMS_isBuy(0);
         refreshLabels();
-    } else {
-        const ShopBoard& offer = kShopBoards[board];
+    } else if (!m_sentFor[offer.partner]) {
+        // Swaps can overlap. Parking a partner that has been called back would leave the slot empty.
         boardSprites[offer.partner]->setPosition(offer.slot.offScreen);
     }
 }

@@ -5,6 +5,7 @@
 #include "Engine.h"
 #include "GameScene.h"
 #include "MainMenuScene.h"
+#include "MainScene.h"
 #include "Shop.h"
 #include "TutorialGuide.h"
 #include "iTools.h"
@@ -44,8 +45,7 @@ void HeroType::refreshPanel(int boat) {
 
 void HeroType::selectAt(Vec2 point) {
     for (int boat = 0; boat < kBoatCount; ++boat) {
-        // The lock spans its panel, and keeps its place when hidden.
-        if (isBoatOwned(boat) && lockPictures[boat]->boundingBox().contains(point))
+        if (isBoatOwned(boat) && kuangRect(boat).contains(point))
             heroType = boat;
     }
 }
@@ -85,6 +85,12 @@ void HeroType::callbackPlayer() {
     leaveFor(&BuyGood::scene);
 }
 
+void HeroType::exitchu1() {
+    purgePictures();
+    MainScene::loadPacks();
+    Director::shared().replaceScene(BuyGood::scene());
+}
+
 void HeroType::callbackShop() {
     leaveFor(&Build::scene);
 }
@@ -99,8 +105,8 @@ void HeroType::callbackBuy0() {
 }
 
 void HeroType::callbackBuy1() {
-    m_guide->offer(makeBuyButton({this, &HeroType::callbackBuyCar0}), {285, 627}, {310, 607},
-                   boatBuyButtons[0]);
+    MenuItem* tutorialBuyButton = makeBuyButton({this, &HeroType::callbackBuyCar0});
+    m_guide->offer(tutorialBuyButton, {285, 627}, {310, 607}, boatBuyButtons[0]);
 }
 
 void HeroType::callbackBuyCar0() {
@@ -110,5 +116,6 @@ void HeroType::callbackBuyCar0() {
 }
 
 void HeroType::callbackBuy2() {
-    m_guide->offer(makeModifyButton(), kModifyPosition, {480, 32}, modifyButton);
+    MenuItem* tutorialModifyButton = makeModifyButton();
+    m_guide->offer(tutorialModifyButton, kModifyPosition, {480, 32}, modifyButton);
 }

@@ -20,6 +20,9 @@ public:
     static engine::Scene* scene() { return engine::Scene::holding(create()); }
     bool init();
 
+    /// Cuts to the item shop with the picture caches emptied. The screen offers no button for it.
+    static void exitchu1();
+
 private:
     template <class T>
     using PerBoat = std::array<T*, kBoatCount>;
@@ -28,7 +31,12 @@ private:
     void addList();
     void addBoatPicture(int boat, float y);
     void addStatBars(int boat, float y);
-    void addPanel(int boat, float y, engine::Menu* buyMenu);
+    void addName(int boat, float y);
+    void addGrade(int boat, float y);
+    void addCover(int boat, float y);
+    void addLock(int boat, float y);
+    void addPriceTag(int boat, float y);
+    void addPanelFrame(int boat, float y);
     void addButtons();
     void addPageDots();
     void addMessageBoard();
@@ -39,6 +47,10 @@ private:
     void step();
     void refreshPanel(int boat);
     void selectAt(engine::Vec2 point);
+
+    /// Where a tap selects a boat: on its lock, which spans the panel and keeps its place when hidden.
+    engine::Rect kuangRect(int boat) const { return lockPictures[boat]->boundingBox(); }
+
     void callbackBuyCar(engine::Node* button) { buy(button->tag()); }
     void buy(int boat);
     void callbackfanhui(); ///< The message board's close button.

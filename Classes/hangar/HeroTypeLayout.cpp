@@ -13,6 +13,10 @@ constexpr float kStatBarYs[kStatBarCount] = {56, 41, 24, 8};
 constexpr int kBuyMenuZ = 10;
 constexpr int kPageDotCount = 4;
 
+float panelY(int boat) {
+    return kFirstPanelY - Shezhe::kPanelPitch * boat;
+}
+
 /// For what waits until the bars have slid in.
 void fadeInLate(Node* node) {
     appearLate(node, 0.8f, 1.0f);
@@ -59,18 +63,25 @@ void HeroType::addList() {
     appearLate(rippleSprite, 1.0f, 0.5f);
     spreadForever(rippleSprite, 2.0f, 0.3f, 0.7f);
 
+    // Layer by layer, so that no panel covers the rim of its neighbour.
+    for (const auto addLayer :
+         {&HeroType::addBoatPicture, &HeroType::addStatBars, &HeroType::addName, &HeroType::addGrade,
+          &HeroType::addCover, &HeroType::addLock, &HeroType::addPriceTag, &HeroType::addPanelFrame}) {
+        for (int boat = 0; boat < kBoatCount; ++boat)
+            (this->*addLayer)(boat, panelY(boat));
+    }
+
     Menu* buyMenu = listContent->addChild(Menu::create(), kBuyMenuZ);
     for (int boat = 0; boat < kBoatCount; ++boat) {
-        const float y = kFirstPanelY - Shezhe::kPanelPitch * boat;
-        addBoatPicture(boat, y);
-        addStatBars(boat, y);
-        addPanel(boat, y, buyMenu);
+        boatBuyButtons[boat] = buyMenu->addChildAt(makeBuyButton({this, &HeroType::callbackBuyCar}),
+                                                   {245, panelY(boat)}, 0, boat);
     }
 }
 
 void HeroType::addBoatPicture(int boat, float y) {
     Sprite* picture = boatPictures[boat] = addFrame(listContent, formatted("saitingx%d.png", boat), {330, y});
     picture->setRotation(-90);
+    picture->drawBetweenPixels();
     picture->run(forever(sequence(thereAndBack(0.8f, {0, 5}), thereAndBack(0.8f, {0, -5}), delay(0.1f))));
 
     const Vec2 body = boatBodyPosition(picture);
@@ -94,25 +105,36 @@ void HeroType::addStatBars(int boat, float y) {
     }
 }
 
-void HeroType::addPanel(int boat, float y, Menu* buyMenu) {
-    const auto& [name, price] = kBoats[boat];
-    listContent->addChildAt(TextLabel::create(name, "Arial", 25), {80, y + 70});
-    addFrame(listContent, formatted("deng%d.png", boat), {90, y + 20});
-    panelCovers[boat] = addFrame(listContent, "checkin.png", {245, y - 10});
+void HeroType::addName(int boat, float y) {
+    listContent->addChildAt(TextLabel::create(kBoats[boat].name, "Arial", 25), {80, y + 70});
+}
 
+void HeroType::addGrade(int boat, float y) {
+    addFrame(listContent, formatted("deng%d.png", boat), {90, y + 20});
+}
+
+void HeroType::addCover(int boat, float y) {
+    panelCovers[boat] = addFrame(listContent, "checkin.png", {245, y - 10});
+}
+
+void HeroType::addLock(int boat, float y) {
     Sprite* lock = lockPictures[boat] = addFrame(listContent, "locked.png", {245, y});
     addFrame(lock, "lianzi.png", lock->size().center());
-    currencyIcons[boat] =
-        addFrame(listContent, price.currency == Currency::Gems ? "zuanshi_shadow.png" : "jinbi_shadow.png",
-                 {200, y - 60});
-    priceLabels[boat] = addPrice(listContent, price.amount, {225, y - 55});
+}
+
+void HeroType::addPriceTag(int boat, float y) {
+    const auto [amount, currency] = kBoats[boat].price;
+    currencyIcons[boat] = addFrame(
+        listContent, currency == Currency::Gems ? "zuanshi_shadow.png" : "jinbi_shadow.png", {200, y - 60});
+    priceLabels[boat] = addPrice(listContent, amount, {225, y - 55});
+}
+
+void HeroType::addPanelFrame(int, float y) {
     addFrame(listContent, "xuanze-kuang.png", {245, y - 10});
-    boatBuyButtons[boat] =
-        buyMenu->addChildAt(makeBuyButton({this, &HeroType::callbackBuyCar}), {245, y}, 0, boat);
 }
 
 void HeroType::addButtons() {
-    addNextButton({274, 56}, {this, &HeroType::callbackPlayer});
+    addNextAndBackButtons({274, 56}, {this, &HeroType::callbackPlayer});
     modifyButton = mainMenu->addChildAt(makeModifyButton(), kModifyPosition);
     slideIn(modifyButton, 0.8f);
 }

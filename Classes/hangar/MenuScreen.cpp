@@ -30,6 +30,11 @@ void setAllVisible(std::initializer_list<Node*> nodes, bool visible) {
         node->setVisible(visible);
 }
 
+void purgePictures() {
+    FrameCache::shared().purge();
+    TextureCache::shared().purge();
+}
+
 TextLabel* MenuScreen::setLabelString(const std::string& chinese, const std::string& other, float fontSize) {
     return TextLabel::create(deviceLanguage() == Language::Chinese ? chinese : other, "", fontSize);
 }

@@ -26,6 +26,9 @@ engine::BitmapLabel* addPrice(engine::Node* parent, int price, engine::Vec2 posi
 
 void setAllVisible(std::initializer_list<engine::Node*> nodes, bool visible);
 
+/// Forgets all sheets, and frees the pictures that nothing shows.
+void purgePictures();
+
 /// A screen of the hangar or of the menus that has a way back.
 class MenuScreen : public engine::Layer {
 public:

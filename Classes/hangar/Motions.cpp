@@ -25,6 +25,7 @@ void slideIn(Node* node, float seconds, Action* then) {
 }
 
 void rock(Node* button) {
+    button->drawBetweenPixels(); // Or it would twitch whenever it passes the upright.
     button->setRotation(-2.5f);
     button->run(forever(sequence(rotateTo(1.5f, 2.5f), rotateTo(1.5f, -2.5f))));
 }

@@ -8,6 +8,7 @@ namespace {
 
 constexpr Rect kWindow(0, 40, 480, 620);
 constexpr int kContentTag = 100;
+constexpr int kGlideTag = 1;
 
 constexpr float kLastOffset = 718;
 constexpr int kLastBoatAtTop = 3; ///< Later ones cannot be scrolled up that far.
@@ -51,6 +52,14 @@ void Shezhe::onTouchEnded(const Touch& touch) {
     const float travel = touch.location.y - touch.start.y;
     if (std::abs(travel) < kTapTravel)
         m_onTap(touch.location - listContent->position() - position());
+    snap(travel);
+}
+
+void Shezhe::onTouchCancelled(const Touch& touch) {
+    snap(touch.location.y - touch.start.y);
+}
+
+void Shezhe::snap(float travel) {
     if (travel < 0)
         snapAfterPullingDown();
     else if (travel > 0)
@@ -60,7 +69,7 @@ void Shezhe::onTouchEnded(const Touch& touch) {
 void Shezhe::snapAfterPullingDown() {
     if (listContent->y() < 0) {
         placeKnob(0);
-        listContent->run(moveTo(kSnapSeconds, {0, 0}));
+        glideTo(0);
         return;
     }
     snapToPanel(kHalfPitch);
@@ -69,7 +78,7 @@ void Shezhe::snapAfterPullingDown() {
 void Shezhe::snapAfterPushingUp() {
     if (listContent->y() > kLastOffset) {
         placeKnob(kLastOffset);
-        listContent->run(moveTo(kSnapSeconds, {0, kLastOffset}));
+        glideTo(kLastOffset);
         return;
     }
     snapToPanel(kHalfPitch - 1);
@@ -79,8 +88,14 @@ void Shezhe::snapAfterPushingUp() {
 
 void Shezhe::snapToPanel(int lastRoundedDown) {
     const int remainder = static_cast<int>(listContent->y()) % kPanelPitch;
-    listContent->run(
-        moveBy(kSnapSeconds, {0, remainder <= lastRoundedDown ? -remainder : kPanelPitch - remainder}));
+    glideTo(listContent->y() - remainder + (remainder <= lastRoundedDown ? 0 : kPanelPitch));
+}
+
+void Shezhe::glideTo(float offset) {
+    // A flick can catch the list in mid-glide, between two panels or beyond either end.
+    listContent->stopActionByTag(kGlideTag);
+    const float distance = std::clamp(offset, 0.0f, kLastOffset) - listContent->y();
+    listContent->run(moveBy(kSnapSeconds, {0, distance}), kGlideTag);
 }
 
 void Shezhe::placeKnob(float offset) {

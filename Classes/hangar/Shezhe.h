@@ -28,12 +28,16 @@ public:
 private:
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
+    void onTouchCancelled(const engine::Touch& touch) override;
 
+    /// Brings the list to rest after a gesture that went `travel` upwards in all.
+    void snap(float travel);
     void snapAfterPullingDown();
     void snapAfterPushingUp();
 
     /// Glides to a whole number of panels: the lower one up to a remainder of `lastRoundedDown`.
     void snapToPanel(int lastRoundedDown);
+    void glideTo(float offset);
     void placeKnob(float offset);
 
     engine::Node* listContent;

@@ -36,12 +36,10 @@ constexpr WalletPart kWalletParts[] = {
 
 } // namespace
 
-WalletScreen::WalletScreen()
-    : mainMenu(addChild(Menu::create(), kMenuZ, kMenuTag)), backButton(addBackButton(mainMenu)) {
+WalletScreen::WalletScreen() : mainMenu(addChild(Menu::create(), kMenuZ, kMenuTag)) {
     GameScene::gameState = GameState::OtherScreen;
     GameScene::isDIanhua = false;
     GameScene::MoneyLabel = nullptr;
-    slideIn(backButton, kSlideSeconds);
 }
 
 void WalletScreen::addBars(float seconds) {
@@ -68,10 +66,16 @@ void WalletScreen::refreshWallet() {
     baoshiMoney->setText(std::to_string(GameScene::baoshi));
 }
 
-void WalletScreen::addNextButton(Vec2 position, Callback handler) {
+void WalletScreen::slideInBackButton() {
+    backButton = addBackButton(mainMenu);
+    slideIn(backButton, kSlideSeconds);
+}
+
+void WalletScreen::addNextAndBackButtons(Vec2 position, Callback handler) {
     nextButton = mainMenu->addChildAt(makeNextButton(std::move(handler)), position);
     slideIn(nextButton, kSlideSeconds);
     rock(nextButton);
+    slideInBackButton();
 }
 
 MenuItem* WalletScreen::makeNextButton(Callback handler) {

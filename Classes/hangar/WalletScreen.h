@@ -12,7 +12,7 @@ class TutorialGuide;
 /// be drawn.
 class WalletScreen : public MenuScreen {
 protected:
-    /// Tells the shared state that no race is on, and makes `mainMenu` with its back button.
+    /// Tells the shared state that no race is on, and makes the empty `mainMenu`.
     WalletScreen();
 
     /// The title bar and the bottom bar, which take `seconds` to slide in.
@@ -24,8 +24,10 @@ protected:
     void addWallet();
     void refreshWallet();
 
-    /// The rocking button that leads on, in the middle of the bottom bar.
-    void addNextButton(engine::Vec2 position, engine::Callback handler);
+    void slideInBackButton();
+
+    /// `position` and `handler` are those of the rocking button that leads on.
+    void addNextAndBackButtons(engine::Vec2 position, engine::Callback handler);
     static engine::MenuItem* makeNextButton(engine::Callback handler);
 
     /// Switches the back key on. Until the tutorial is over it adds the guide instead, and disables next,
@@ -36,7 +38,7 @@ protected:
     static void leaveFor(engine::Scene* (*screen)());
 
     engine::Menu* mainMenu;
-    engine::MenuItem* backButton;
+    engine::MenuItem* backButton = nullptr;
     engine::MenuItem* nextButton = nullptr;
     TutorialGuide* m_guide = nullptr; ///< Null once the tutorial is over.
 

@@ -22,6 +22,7 @@ std::string information() {
 bool AboutScene::init() {
     GameScene::gameState = GameState::About;
     addFrame(this, "ui_bottom.png", {kScreenCenter.x, 59});
+    addFrame(this, "ui_title.png", {kScreenCenter.x, 1345});
     addChildAt(setLabelString("关于", "", 40), {kScreenCenter.x, 910}, kTextZ);
     addChildAt(TextLabel::create(information(), "Arial", 30, {500, 960}), {kScreenCenter.x, 280}, kTextZ);
     addBackButton(addChild(Menu::create()));

@@ -15,7 +15,6 @@ namespace {
 
 constexpr Vec2 kWindowCenter(265, 445);
 constexpr float kTrackX = 520;
-constexpr float kRowPitch = 165;
 constexpr float kArrowStep = 100;
 
 // The screen fades in in waves: the boards, what is on and around them, and the small print.
@@ -45,6 +44,7 @@ bool Chengjiu::init() {
     appearIn(kSecondWave, addFrame(this, "dizuo_huatiao.png", {kTrackX, 455}));
     m_knob = addFrame(this, "huakuai.png", {kTrackX, m_list->knobY()});
     appearIn(kSecondWave, m_knob);
+    slideInBackButton();
     addArrow({512, 677}, false, {this, &Chengjiu::callbackLeftButton});
     addArrow({512, 266}, true, {this, &Chengjiu::callbackRightButton});
 
@@ -54,8 +54,8 @@ bool Chengjiu::init() {
 }
 
 void Chengjiu::addRow(int achievement) {
-    Sprite* board = addFrame(m_list->rows(), "chengjiu_board.png",
-                             {216, ChengjiuLayer::kFirstRowY - kRowPitch * achievement});
+    Sprite* board = Sprite::fromFrame("chengjiu_board.png");
+    m_list->addRow(board);
     appearIn(kFirstWave, board);
     appearIn(kSecondWave, addFrame(board, formatted("name_%02d.png", achievement + 1), {228, 117}));
     appearIn(kThirdWave, addFrame(board, formatted("neirong_%02d.png", achievement + 1), {224, 57}));

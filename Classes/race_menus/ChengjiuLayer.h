@@ -9,8 +9,8 @@ public:
 
     static ChengjiuLayer* create() { return engine::make<ChengjiuLayer>(); }
 
-    /// The rows' parent. Its y is 0 at the top of the list and rises as the list is scrolled.
-    engine::Node* rows() const { return m_rows; }
+    /// Adopts `board` as the row below all others. The list needs one before it is used.
+    void addRow(engine::Node* board);
 
     /// An arrow's step: raises the rows by `distance` at once, and glides back if that was too far.
     void nudge(float distance);
@@ -20,12 +20,12 @@ public:
 
     std::optional<engine::Rect> clipWindow() const override;
 
-    static constexpr float kFirstRowY = 467;
-
 private:
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
+    void raiseRows(float distance);
     void glideIntoRange(float range);
 
-    engine::Node* m_rows;
+    /// The height of the first row, by which the list is measured.
+    float referenceY() const;
 };

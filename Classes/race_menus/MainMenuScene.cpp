@@ -1,6 +1,7 @@
 #include "MainMenuScene.h"
 
 #include "AboutScene.h"
+#include "BuyGood.h"
 #include "Chengjiu.h"
 #include "Engine.h"
 #include "GameScene.h"
@@ -50,8 +51,8 @@ bool MainMenuScene::init() {
 
     addFile(this, "tuvolengarisomp.png", kScreenCenter)->setTag(kBackgroundTag);
     addAnimated(this, "fengmian-chuan_01a.png", "fengsai", {270, 420});
-    Sprite* title = addFrame(this, "ban5.png", {kTitleRest.x, 1460}, kTitleZ);
-    title->run(sequence(moveTo(0.8f, kTitleRest), call(this, &MainMenuScene::callzi)));
+    Sprite* titleSprite = addFrame(this, "ban5.png", {kTitleRest.x, 1460}, kTitleZ);
+    titleSprite->run(sequence(moveTo(0.8f, kTitleRest), call(this, &MainMenuScene::callzi)));
     addSettingsPanel();
     addMenu();
     for (size_t emitter = 0; emitter < bubbleEmitters.size(); ++emitter) {
@@ -138,6 +139,14 @@ void MainMenuScene::callbackPlayer() {
     iTools::playClick();
     HeroType::heroType = 0;
     Director::shared().replaceScene(HeroType::scene());
+}
+
+void MainMenuScene::callShow1() {
+    Director::shared().replaceScene(HeroType::scene(), Transition::slideFromRight(0.5f));
+}
+
+void MainMenuScene::callbackShop() {
+    fadeOverTo(&BuyGood::scene);
 }
 
 void MainMenuScene::callbackHelp() {

@@ -22,6 +22,10 @@ public:
     static void gameYidongExit();
     static void jGameMoreGame();
 
+    // Two ways into the hangar for which the menu offers no button.
+    static void callShow1();    ///< Slides the boat selection in.
+    static void callbackShop(); ///< Fades to the item shop.
+
 private:
     static void countDay();
     void addMenu();

@@ -37,8 +37,7 @@ void StageScreen::startRace(int stage) {
     GameScene::levelID = stage;
 
     // The stage pictures are of no more use. The race scene brings back the sheets of all live screens.
-    FrameCache::shared().purge();
-    TextureCache::shared().purge();
+    purgePictures();
 
     iTools::stopMusic();
     Director::shared().replaceScene(MainScene::scene(), Transition::tilesToTopRight(1.0f));

@@ -54,9 +54,13 @@ bool donghuaScene::init() {
     return true;
 }
 
+void donghuaScene::call9() {
+    Director::shared().replaceScene(lodingScene::scene(), Transition::fade(1.0f));
+}
+
 void donghuaScene::showPanel(size_t turn) {
     if (turn == std::size(kPanels)) {
-        Director::shared().replaceScene(lodingScene::scene(), Transition::fade(1.0f));
+        call9();
         return;
     }
     const Panel& panel = kPanels[turn];

@@ -13,4 +13,5 @@ public:
 private:
     /// Brings in the panel whose turn it is, and goes on to the next when it has settled.
     void showPanel(size_t turn);
+    static void call9(); ///< The last panel has been read.
 };

@@ -16,7 +16,8 @@ bool levleHelp::init() {
     marker->run(forever(blink(1.0f, 5)));
     addMenu();
     addYellowText(stage.goal, 16, {500, 960}, {kScreenCenter.x, 100});
-    addFrame(this, "carbg (5).png", {kScreenCenter.x, 560})->setVisible(isLocked(stageIndex));
+    Sprite* lockSprite = addFrame(this, "carbg (5).png", {kScreenCenter.x, 560});
+    lockSprite->setVisible(isLocked(stageIndex));
     return true;
 }
 

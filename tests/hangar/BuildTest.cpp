@@ -40,6 +40,7 @@ TEST_F(Upgrades, FiveLevelsCostMoreEachTimeAndTheFifthRaisesNothing) {
 TEST_F(Upgrades, EachAttributeRaisesItsOwnStatisticOfTheSelectedBoat) {
     HeroType::heroType = 2;
     open("Build");
+    EXPECT_TRUE(player->sees(" 汽车2 "));
     const struct {
         const char* picture;
         std::vector<int> statistics;

@@ -70,6 +70,21 @@ TEST_F(ItemShop, ALeavingBoardSellsAgainForCoinsButNotForGems) {
     EXPECT_TRUE(player->sees("4"));
 }
 
+TEST_F(ItemShop, OverlappingSwapsLeaveOneBoardInTheSlot) {
+    open("BuyGood");
+    player->tap(kButtons[1]);
+    player->down(kButtons[1]);
+    player->wait(1);
+    player->up(kButtons[1]);
+    player->wait(0.2f);
+    player->tap(kButtons[1]);
+    ASSERT_EQ(GameScene::moneys, 2000 - 300 - 300 - 400);
+
+    player->wait(3);
+    EXPECT_TRUE(player->sees("chongci.png"));
+    EXPECT_FALSE(player->sees("low_50%.png"));
+}
+
 TEST_F(ItemShop, TheFirstRandomItemShowsAtOnceAndTheNextWhenTheBoardIsBack) {
     buyTwoRandomItems();
     EXPECT_EQ(randomItemsHeld(), 1);

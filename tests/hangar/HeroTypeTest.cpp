@@ -84,6 +84,27 @@ TEST_F(BoatSelection, TheListSnapsToAPanelOrToItsEnd) {
     }
 }
 
+TEST_F(BoatSelection, FlicksThatCatchTheListInMidGlideStillLeaveItOnAPanel) {
+    open("HeroType");
+    const struct { float first, second, rest; } flicks[] = {{150, 10, 210}, {-700, 10, 0}, {950, -10, 718}};
+    for (const auto& [first, second, rest] : flicks) {
+        player->drag({100, 400}, {100, 400 + first}, 1);
+        player->drag({100, 400}, {100, 400 + second}, 1);
+        player->wait(0.3f);
+        EXPECT_NEAR(offset(), rest, 1) << "after a flick of " << first;
+    }
+}
+
+TEST_F(BoatSelection, ADragThatIsBrokenOffSnapsAllTheSame) {
+    open("HeroType");
+    player->down({100, 800});
+    player->move({100, 100});
+    player->background();
+    player->foreground();
+    player->wait(0.3f);
+    EXPECT_NEAR(offset(), 0, 0.01);
+}
+
 TEST_F(BoatSelection, OpensAtTheSelectedBoatWithTheKnobToMatch) {
     HeroType::heroType = 4;
     open("HeroType");

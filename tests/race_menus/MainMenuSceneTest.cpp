@@ -1,5 +1,6 @@
 #include "MainMenuScene.h"
 #include "Engine.h"
+#include "HeroType.h"
 #include "ScreenTest.h"
 #include "Settings.h"
 
@@ -72,6 +73,25 @@ TEST_F(MainMenu, TheSettingsPanelSwitchesMusicAndSoundAndHoldsOffTheMenu) {
     player->tapOn("fengmian (17).png");
     EXPECT_EQ(player->sceneName(), "HeroType");
     EXPECT_THAT(player->takeSounds(), IsEmpty());
+}
+
+TEST_F(MainMenu, EachButtonOpensItsScreenAndBackReturns) {
+    HeroType::heroType = 3;
+    open("MainMenuScene");
+    const std::pair<const char*, const char*> ways[] = {{"fengmian (18).png", "HelpScene"},
+                                                        {"fengmian (10).png", "AboutScene"},
+                                                        {"ach01.png", "Chengjiu"},
+                                                        {"fengmian (17).png", "HeroType"}};
+    for (const auto& [button, screen] : ways) {
+        player->tapOn(button);
+        ASSERT_TRUE(player->waitForScene(screen, 0.6f)) << screen;
+        player->wait(1);
+        player->tapOn("back01.png");
+        ASSERT_TRUE(player->waitForScene("MainMenuScene", 0.3f)) << screen;
+        EXPECT_THAT(player->takeSounds(), ElementsAre(kClick, kClick)) << screen;
+        player->wait(1);
+    }
+    EXPECT_EQ(HeroType::heroType, 0);
 }
 
 TEST_F(MainMenu, ExitAndMoreGamesAskTheHostAndTheKeysDoNot) {
