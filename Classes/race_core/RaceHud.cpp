@@ -17,6 +17,9 @@ constexpr Vec2 kComboCenter(480, 810);
 constexpr Vec2 kBannerCenter(270, 680);
 constexpr Vec2 kTipWaiting(-540, 500);
 
+/// A sign's picture has the size that it grows to, so that it stays sharp.
+constexpr float kSignGrowth = 1.8f;
+
 } // namespace
 
 RaceHud::RaceHud() {
@@ -130,10 +133,10 @@ void RaceHud::slideBossBars(bool in) {
 
 void RaceHud::flashSign(Sign sign, float y, float hold) {
     Sprite* picture = praiseSprites[static_cast<size_t>(sign)];
-    picture->setScale(1);
+    picture->setScale(1 / kSignGrowth);
     picture->setAnchor({0, 0});
     picture->setPosition({5, y});
-    picture->run(together(scaleTo(0.5f, 1.8f), moveBy(1.5f, {50, 100}), glimpse(hold)));
+    picture->run(together(scaleTo(0.5f, 1.0f), moveBy(1.5f, {50, 100}), glimpse(hold)));
 }
 
 void RaceHud::restartSign(Sign sign, float y) {

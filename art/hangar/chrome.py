@@ -7,7 +7,7 @@ from kit import *
 from race_hud.layout import glints, numbered, phases, resting, shifted
 from race_hud.style import ACCENT, DECK, HULL, button_pair, chequers, race_button
 
-from . import lagoon
+from .effects import ripple
 
 
 def _header():
@@ -35,6 +35,12 @@ def planks(width, height, count, upright=False):
             grain = f"{start}q20 {chance.randint(-3, 3)} {chance.randint(30, 70)} 0"
             parts.append(line(grain, WOOD.shade, 1.3, opacity=0.3))
     return drawing(width, height, rect(0, 0, width, height, WOOD.shade), *parts).clip()
+
+
+def depths(height):
+    """Darkens the middle of the lagoon behind a list, and leaves its sand alone."""
+    return drawing(400, height, ellipse(200, height / 2, 200, height / 2,
+                                        radial((0.5, HULL.shade, 0.25), (1, HULL.shade, 0))))
 
 
 def rope(length, thickness=10):
@@ -72,8 +78,7 @@ def _wallet():
 
 def bake(out):
     """Writes the picture files; returns the frames and the animations."""
-    out.picture("ui_bg.png", lagoon.water())
-    out.picture("shuibo.png", lagoon.ripple())
+    out.picture("shuibo.png", ripple())
     out.picture("+1.png", lettering("+1", 52, LIME, rim=WHITE).canvas(90, 90))
     for number in (1, 2):
         out.picture(f"back0{number}.png", race_button(132, 62, HULL, "back", "BACK", pressed=number == 2))

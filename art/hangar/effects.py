@@ -1,4 +1,4 @@
-"""The flash that answers a purchase."""
+"""The flash that answers a purchase, and the rings on the water."""
 
 from kit import *
 from race_hud.layout import phases
@@ -18,3 +18,9 @@ def burst(size, count=7):
             picture = picture.place(spark, *spot)
         yield picture
     yield drawing(2, 2)
+
+
+def ripple():
+    rings = radial((0.42, WHITE, 0), (0.52, WHITE, 0.35), (0.55, WHITE, 0), (0.62, WHITE, 0),
+                   (0.74, WHITE, 0.55), (0.77, WHITE, 0), (0.82, WHITE, 0), (0.96, WHITE, 0.8), (1, WHITE, 0))
+    return drawing(280, 280, circle(140, 140, 140, rings))

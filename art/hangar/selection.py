@@ -6,13 +6,15 @@ from race_hud.layout import around, glints, numbered, resting, shifted
 from race_hud.style import (ACCENT, DECK, HULL, PALE, board, button_pair, caption, guide, lifebuoy,
                             race_button, title_sign)
 
+from .chrome import depths, planks
+
 STATISTICS = ("ATK", "HP", "DEF", "SPD")
 _CLASSES = [("ROOKIE", GREEN), ("SPORT", TEAL), ("PRO", BLUE), ("ELITE", PURPLE),
             ("MASTER", RED), ("LEGEND", ACCENT)]
 
 _PANEL = (468, 204)
 _PANEL_CENTRE = (242, -4)
-_TICK = (186, 66)
+_TICK = (176, 66)
 
 # The game places the four bars from the lower left corner of the sidebar, which is far taller than they.
 _SIDEBAR = (230, 268)
@@ -31,11 +33,20 @@ def _sidebar():
     return around(130, -40, *pieces).canvas(*_SIDEBAR)
 
 
+def _pontoon(length):
+    """The boat's berth, which also hides the shore behind the list."""
+    bollards = [circle(15, y, 6, ball(STEEL), stroke=STEEL.outline, stroke_width=2)
+                for y in (44, length - 44)]
+    deck = drawing(50, length).place(planks(48, length, 9).clip(), 26)
+    return deck.draw(rect(0, 0, 4, length, WOOD.outline), *bollards).clip(rect(-40, 0, 90, length, WHITE, 20))
+
+
 def _panel_frame():
     width, height = _PANEL
     rim = [rect(6, 6, width - 12, height - 12, radius=20, stroke=paint, stroke_width=pen)
            for paint, pen in ((HULL.outline, 12), (linear(WHITE, HULL.light, HULL.base), 7))]
-    return around(245, -10, (drawing(width, height, *rim), *_PANEL_CENTRE))
+    frame = drawing(width, height, *rim).behind(_pontoon(height - 12), width - 6, anchor=(1, 0.5))
+    return around(245, -10, (frame, *_PANEL_CENTRE))
 
 
 def _lane_rope():
@@ -63,11 +74,11 @@ def _chain(links):
 
 def _for_sale():
     """The lock's box is also the area in which a tap chooses the boat."""
-    frames = {"locked.png": around(245, 0, (plate(128, 36, opacity=1), 250, -55)).canvas(*_PANEL),
-              "lianzi.png": shifted(_chain(2), -14, 66)}
+    price = around(245, 0, (plate(132, 34, opacity=1), 246, -56))
+    frames = {"locked.png": price.canvas(*_PANEL), "lianzi.png": shifted(_chain(2), -33, 68)}
     for number in (1, 2):
-        lock = round_button(80, GOLD, pressed=number == 2).place(icon("lock", 36, on=GOLD), y=27)
-        frames[f"suolian0{number}.png"] = shifted(lock.place(caption("BUY", 17, GOLD), y=55), -14, 8)
+        lock = round_button(68, GOLD, pressed=number == 2).place(icon("lock", 29, on=GOLD), y=22)
+        frames[f"suolian0{number}.png"] = shifted(lock.place(caption("BUY", 15, GOLD), y=46), -33, 14)
     return frames
 
 
@@ -98,8 +109,7 @@ def _notice():
 
 def bake(out):
     """Writes the picture files; returns the frames and the animations."""
-    window = drawing(540, 624, rect(0, 0, 540, 624, DECK.base, opacity=0.22))
-    out.picture("black02_bg0.png", around(270, 480, (window, 270, 457), (_lane_rope(), 270, 771)))
+    out.picture("black02_bg0.png", around(270, 480, (depths(590), 270, 476), (_lane_rope(), 270, 771)))
     frames, animations = _showroom()
     frames |= _for_sale() | button_pair("modify", 132, 62, ACCENT, "gear", "TUNE") | {
         "xuanze_top.png": title_sign("BOATS"),

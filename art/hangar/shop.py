@@ -7,7 +7,7 @@ from race_hud.items import ITEMS, MYSTERY
 from race_hud.layout import around, numbered, phases, shifted
 from race_hud.style import DECK, caption, title_sign
 
-from .chrome import planks
+from .chrome import depths, planks
 from .effects import burst
 
 _RAFT = (426, 120)
@@ -63,8 +63,7 @@ def _strip():
 
 def bake(out):
     """Writes the picture files; returns the frames and the animations."""
-    depths = linear((DECK.base, 0), (0.15, DECK.base, 0.22), (0.85, DECK.base, 0.22), (DECK.base, 0))
-    out.picture("black02_bg.png", drawing(540, 680, rect(0, 0, 540, 680, depths)))
+    out.picture("black02_bg.png", depths(600))
     foam = numbered("ui-banz-shuihua{:02}.png", map(_foam, phases(5)))
     flash = numbered("shandianshan_{}.png", burst(116, 6))
     reveal = numbered("suijidaoju_{}.png", burst(130, 6))

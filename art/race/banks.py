@@ -5,15 +5,14 @@ A piece is drawn for the left bank, with x counted from the water tile's edge; t
 
 from random import Random
 
-from kit import (BLUE, CREAM, ORANGE, PINK, RED, WHITE, WOOD, YELLOW, Hue, circle, drawing, ellipse, group,
-                 line, linear, lit, mix, path, polar, polygon_data, rect)
+from kit import (BLUE, CREAM, ORANGE, PINK, RED, TEAL, WHITE, YELLOW, Hue, circle, drawing, ellipse, group,
+                 line, linear, mix, path, polar, polygon_data, rect)
 
 from . import plants
-from .motion import wave
 from .organic import rounded
 from .relief import BODY, TRIM, sketch, solid
 from .spray import froth, stream
-from .water import GRASS, LAGOON, SAND, WET_SAND, WIDTH
+from .water import GRASS
 
 GRANITE = Hue("#dcd6d2", "#a39cab", "#6c688a", "#38365a")
 SANDSTONE = Hue("#f7cf94", "#d19558", "#965c42", "#512a24")
@@ -106,78 +105,28 @@ def _towel(x, y, hue):
                  finish=TRIM)
 
 
+def _beach_ball(x, y):
+    return solid(circle(x, y, 8, WHITE), path(f"M{x} {y}v-8a8 8 0 0 1 7 4Z", RED.base),
+                 path(f"M{x} {y}l7 4a8 8 0 0 1 -7 4Z", BLUE.base),
+                 path(f"M{x} {y}l-7 4a8 8 0 0 1 0 -8Z", YELLOW.base), finish=TRIM)
+
+
 def beach(variant):
-    """One of three sand spits, 150 by 510, that grow out of the tile's own shore."""
-    dice = Random(variant + 40)
-    edge = [(66 + 44 * abs(wave(y / 1020)) ** 0.7 + dice.uniform(-4, 4), y) for y in range(0, 511, 30)]
+    """One of three sets of holiday things, 120 by 310, for the sand of the tile's own shore.
 
-    def sand(beyond, colour, **style):
-        return path(rounded([(40, -40), *((x + beyond, y) for x, y in edge), (40, 550)]), colour, **style)
-
-    spit = drawing(150, 510, sand(30, LAGOON, opacity=0.35), sand(19, "#d6fbe8", opacity=0.55),
-                   froth((x + 5 + 2 * wave(y / 47), y + down, dice.uniform(3, 6))
-                         for x, y in edge for down in (-12, -6, 0, 6, 12)),
-                   sand(3, WET_SAND), sand(-6, SAND),
-                   *(circle(dice.uniform(56, x - 6), y + dice.uniform(0, 30), 1.1, WET_SAND)
-                     for x, y in edge * 4))
-    for fade in (linear((0, WHITE, 0), (0.1, WHITE), (0.9, WHITE), (1, WHITE, 0)),
-                 linear((0.3, WHITE, 0), (0.42, WHITE), end=(1, 0))):
-        spit = spit.mask(drawing(150, 510, rect(0, 0, 150, 510, fade)))
-    props = (
-        [_towel(78, 140, BLUE), parasol(66, 100, 30, RED), sketch("things/crab").at(80, 420)],
-        [sketch("things/castle").at(72, 112), _towel(70, 420, PINK), plants.shell(88, 160, PINK)],
-        [sketch("things/surfboards").at(76, 120), parasol(62, 420, 28, ORANGE),
-         sketch("things/crab").at(70, 250)],
-    )[variant]
-    return spit.draw(*props)
+    The game strews starfish on the gap in its lower half.
+    """
+    crab = sketch("things/crab")
+    return drawing(120, 310, *(
+        [_towel(82, 84, BLUE), parasol(70, 44, 28, RED), _beach_ball(90, 136), crab.at(84, 268)],
+        [sketch("things/hut", hue=TEAL).at(66, 44), sketch("things/castle").at(76, 128),
+         _towel(80, 266, PINK)],
+        [sketch("things/surfboards").at(74, 52), parasol(68, 130, 26, ORANGE),
+         sketch("things/dinghy", hue=RED).rotate(24).at(86, 268)],
+    )[variant])
 
 
 def pebbles():
-    dice = Random(8)
-    return drawing(44, 40,
-                   *(plants.pebble(x, y, radius, dice, CREAM._replace(base="#e6dccb", shade="#b3a698"))
+    dice, chalk = Random(8), CREAM._replace(base="#e6dccb", shade="#b3a698")
+    return drawing(44, 40, *(plants.pebble(x, y, radius, dice, chalk)
                              for x, y, radius in ((18, 16, 11), (31, 24, 7), (15, 29, 5))))
-
-
-def overhead(picture):
-    """Adds the shadow that something strung across the river throws on the water."""
-    return picture.shadow(8, 26, 2, 0.2, "#06305c")
-
-
-def vine(variant):
-    dice = Random(variant + 50)
-
-    def height(x, strand=0):
-        return 22 + 34 * wave(x / WIDTH / 2) + (variant - 0.5) * (x - 320) / 16 + 4 * wave(x / 70,
-                                                                                           strand / 2) + 14
-
-    stems = [line(polygon_data((x, height(x, strand)) for x in range(-4, WIDTH + 8, 4))[:-1], colour, width)
-             for strand, tone in enumerate((WOOD.shade, plants.LEAF.shade))
-             for colour, width in ((plants.LEAF.outline, 5.5), (tone, 3.2))]
-    leaves = [plants.leaf(x, height(x), dice.uniform(12, 16) + 16 * (abs(x - 320) / 320) ** 2,
-                          dice.uniform(-50, 50) + 180 * (index % 2),
-                          dice.choice((plants.LEAF, plants.DARK_LEAF)))
-              for index, x in enumerate(range(0, WIDTH, 11)) if abs(x - 320) > 170 or dice.random() < 0.6]
-    blooms = [solid(plants.flower(x, height(x), 7, (PINK.light, WHITE)[variant]), finish=TRIM)
-              for x in range(70, WIDTH, 100)]
-    return overhead(drawing(WIDTH, 124, *stems, *leaves, *blooms))
-
-
-def rope_bridge():
-    dice = Random(60)
-
-    def sag(x):
-        return 14 * wave(x / WIDTH / 2)
-
-    planks = [rect(x, 20 + sag(x) + dice.uniform(-2, 2), 14, 38, lit(WOOD), 2, stroke=WOOD.outline,
-                   stroke_width=1.4, transform=f"rotate({dice.uniform(-3, 3):.1f} {x} 50)")
-              + line(f"M{x + dice.uniform(4, 10):.0f} {30 + sag(x):.0f}v{dice.uniform(8, 18):.0f}",
-                     WOOD.shade, 1)
-              for x in range(0, WIDTH, 18)]
-    ropes = [line(polygon_data((x, y + sag(x)) for x in range(-8, WIDTH + 16, 8))[:-1], colour, width,
-                  stroke_dasharray=dashes)
-             for y in (22, 54)
-             for colour, width, dashes in ((WOOD.outline, 5, None), (CREAM.shade, 2.8, "3 4"))]
-    posts = [solid(circle(x, y + sag(x), 8, WOOD.shade), circle(x, y - 2 + sag(x), 6, WOOD.light))
-             for x in (66, WIDTH - 66) for y in (20, 56)]
-    return overhead(drawing(WIDTH, 108, *planks, *ropes, *posts))

@@ -31,7 +31,8 @@ def _rotor(radius, tips, time):
 def boss(number, time=0.0):
     """Boss 0, 1 or 2 in a box of 360 by 220."""
     name, (reach, y, radius), tips = BOSSES[number]
-    rotor = _rotor(radius, tips, time)
-    body = sketch(f"bosses/{name}", sway=f"{4 * wave(time):.1f}",
-                  lamp=f"{0.65 + 0.35 * wave(time, 0.25):.2f}")
-    return body.place(rotor, 180 + reach, y).place(rotor.flip_x(), 180 - reach, y)
+    rotor = _rotor(radius, tips, 2 * time)
+    body = sketch(f"bosses/{name}", sway=f"{10 * wave(time, 0.2):.1f}",
+                  jaw=f"{1 + 0.22 * wave(time, 0.4):.2f}", lamp=f"{0.65 + 0.35 * wave(time, 0.25):.2f}")
+    flying = body.place(rotor, 180 + reach, y).place(rotor.flip_x(), 180 - reach, y)
+    return flying.move(0, 3 * wave(time))

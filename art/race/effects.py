@@ -140,8 +140,7 @@ def twinkle(size, time, hue):
                   stroke_width=size * 0.07 * (1 - time))
     picture = drawing(size, size, ring, _shards(middle, time, size * 0.46, 8, WHITE)).glow(hue.base, 2, 1.4)
     for angle in range(0, 360, 60):
-        mote = star(size * 0.2 * (1.1 - time),
-                    GOLD).rotate(140 * time) if angle % 120 else sparkle(size * 0.2)
+        mote = star(size * 0.2 * (1.1 - time)).rotate(140 * time) if angle % 120 else sparkle(size * 0.2)
         picture = picture.place(mote.fade(min(1.0, 2.5 * (1 - time))),
                                 *polar(middle, middle, size * 0.39 * spread, angle + 25 * time))
     return picture.place(sparkle(size * 0.7 * (1 - time) ** 2, hue.light))
@@ -180,13 +179,13 @@ def _streak(x, y, length, width, turn=0.0):
 
 def speed_lines(time):
     """For the left edge of the screen; the picture's middle is 79 from that edge."""
-    streaks = [_streak(36 + 28 * across, -120 + 1200 * age, 210 + 70 * size, 1.9 + 0.8 * size)
+    streaks = [_streak(30 + 19 * across, -120 + 1200 * age, 210 + 70 * size, 1.9 + 0.8 * size)
                for age, across, size in stream(time, 16, 4)]
     return drawing(158, 960, *streaks)
 
 
 def rush(time):
-    """The glow and the fanning streaks over the lower third of the screen in a full boost."""
+    """The glow and the fanning streaks over the lower quarter of the screen in a full boost."""
     glow = [ellipse(x, 900, 70, 400, "#8af0ff", opacity=0.5, filter=blur(28)) for x in (-20, 560)]
     streaks = []
     for side in (-1, 1):
@@ -195,7 +194,7 @@ def rush(time):
             streaks.append(_streak(*polar(270, -420, 1000 + 420 * age, angle), 190 + 50 * size, 2.4 + size,
                                    angle))
     return drawing(540, 960, *glow, *streaks).mask(
-        drawing(540, 960, rect(0, 0, 540, 960, linear((0.68, WHITE, 0), (0.8, WHITE, 1)))))
+        drawing(540, 960, rect(0, 0, 540, 960, linear((0.74, WHITE, 0), (0.82, WHITE, 1)))))
 
 
 def vignette(colour, clear, strength):

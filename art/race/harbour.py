@@ -2,18 +2,43 @@
 
 from random import Random
 
-from kit import (BLUE, CREAM, GOLD, GREEN, ORANGE, PINK, PURPLE, RED, SLATE, SNOW, STEEL, TEAL, WHITE, WOOD,
-                 YELLOW, ball, circle, drawing, ellipse, line, linear, lit, mix, path, rect)
+from kit import (BLUE, CREAM, GOLD, GREEN, ORANGE, PINK, PURPLE, RED, SKY, SLATE, SNOW, STEEL, TEAL, WHITE,
+                 WOOD, YELLOW, ball, circle, drawing, ellipse, line, linear, lit, mix, rect)
 
 from . import plants
-from .banks import overhead, parasol
+from .banks import parasol
 from .motion import wave
 from .relief import BODY, TRIM, sketch, solid, tube
 from .spray import froth
-from .water import HEIGHT, WIDTH, repeating
+from .water import HEIGHT, repeating
 
-_PARTY = (RED, YELLOW, TEAL, PINK, SNOW, ORANGE, GREEN, PURPLE)
+PARTY = (RED, YELLOW, TEAL, PINK, SNOW, ORANGE, GREEN, PURPLE)
 _PIECE = (120, 280)
+
+
+def _warehouse(y, hue):
+    """The tiled roof of one, at the back of the quay."""
+    tiles = "".join(f"M{x} {y + down}q5 6 0 12" for x in range(4, 40, 9) for down in range(1, 132, 12))
+    return solid(rect(-20, y + 10, 60, 136, CREAM.shade), rect(-20, y, 64, 134, tube(hue), 3),
+                 line(tiles, hue.shade, 1.4),
+                 rect(10, y + 48, 18, 30, SKY.light, 2, stroke=WHITE, stroke_width=3), finish=BODY)
+
+
+def _flower_bed(y, dice):
+    shrubs = [plants.tree(26, plants.LEAF, dice).at(64, y + down) for down in (9, 23, 37)]
+    blooms = [plants.flower(64 + dice.uniform(-6, 6), y + down, 4, dice.choice((WHITE, PINK.light)))
+              for down in range(5, 44, 7)]
+    return "".join([solid(rect(53, y - 2, 22, 52, lit(WOOD), 4)), *shrubs, *blooms])
+
+
+def _lifebelt(x, y):
+    bands = circle(x, y, 8, stroke=RED.base, stroke_width=6, stroke_dasharray=6.28, stroke_linecap="butt")
+    return solid(circle(x, y, 8, stroke=WHITE, stroke_width=6), bands, finish=TRIM)
+
+
+def _rope_coil(x, y):
+    turns = [circle(x, y, radius, stroke=WOOD.base, stroke_width=1.2) for radius in (1, 4, 7)]
+    return solid(circle(x, y, 10, CREAM.base), *turns, finish=TRIM)
 
 
 def quay():
@@ -30,6 +55,9 @@ def quay():
         fittings += [solid(ellipse(103, y + 80, 6, 12, stroke="#33364d", stroke_width=6)),
                      line(f"M90 {y + 72}H102", CREAM.shade, 2.4),
                      solid(circle(88, y + 3, 8, SLATE.shade), circle(88, y, 7, ball(STEEL)))]
+    for index, y in enumerate(range(0, HEIGHT, 160)):
+        fittings += [_warehouse(y + 6, (RED, TEAL, ORANGE)[index % 3]), _flower_bed(y + 88, dice),
+                     _lifebelt(68, y + 22) if index % 2 else _rope_coil(68, y + 22)]
     return ground.place(repeating(*paving, lapping, *kerb, *fittings, width=124))
 
 
@@ -46,7 +74,7 @@ def crowd():
     benches = [solid(rect(x, 14, 30, 254, lit(BLUE), 4)) for x in (6, 38, 70)]
     fans = [_spectator(x + dice.uniform(-2, 2), y + (x % 3) * 9,
                        dice.choice((WOOD, SNOW, ORANGE, STEEL, CREAM)),
-                       dice.choice(_PARTY), dice.choice(("round", "pointed", "long")), dice.random() < 0.7)
+                       dice.choice(PARTY), dice.choice(("round", "pointed", "long")), dice.random() < 0.7)
             for y in range(30, 240, 41) for x in (21, 52, 83)]
     return drawing(*_PIECE, *benches, *fans)
 
@@ -89,14 +117,3 @@ def crane():
 def lighthouse():
     return drawing(*_PIECE, sketch("things/lighthouse").at(86, 100), _barrel(76, 228, RED),
                    _crate(32, 216, 26))
-
-
-def bunting():
-    def height(x):
-        return 8 + 30 * wave(x / WIDTH / 2)
-
-    flags = [path(f"M{x} {height(x):.1f}L{x + 22} {height(x + 22):.1f}L{x + 12 + 2 * wave(x / 90):.1f} "
-                  f"{height(x + 11) + 27:.1f}Z", lit(_PARTY[index % len(_PARTY)]))
-             for index, x in enumerate(range(2, WIDTH, 28))]
-    cord = "M" + "L".join(f"{x} {height(x):.1f}" for x in range(0, WIDTH + 1, 16))
-    return overhead(drawing(WIDTH, 100, solid(*flags, line(cord, WHITE, 2), finish=TRIM)))

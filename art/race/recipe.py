@@ -3,10 +3,10 @@
 from functools import partial
 from random import Random
 
-from kit import GOLD, GREEN, LIME, ORANGE, PINK, PURPLE, RED, SKY, Animation, coin, drawing, gem
+from kit import GOLD, GREEN, LIME, ORANGE, PINK, PURPLE, RED, SKY, WHITE, Animation, coin, drawing, gem
 
-from . import banks, boats, bosses, effects, harbour, hazards, pickups, plants, spray, water
-from .motion import Reel, loop, once
+from . import banks, boats, bosses, effects, harbour, hazards, overhead, pickups, plants, spray, water
+from .motion import Reel, loop, once, wave
 from .relief import sketch
 
 BLANK = "dfg.png"
@@ -28,8 +28,8 @@ def _boats(reel):
 
 
 def _pickups(reel):
-    # The coins of a row turn in step, so they linger on their faces and flip quickly.
-    turns = [coin(42, turn).pad(4).shadow(2, 3, 1, 0.3) for turn in (0, 14, 34, 60, 90, 120, 146, 166)]
+    # The coins of a row turn in step, so they linger on their faces and never show only an edge.
+    turns = [coin(42, turn).pad(4).shadow(2, 3, 1, 0.3) for turn in (0, 20, 38, 52, 128, 142, 160)]
     reel.add("djjin", 0.05, "jinbixuanzhuan_{}.png", turns, first=0, then=["jinbixuanzhuan_0.png"] * 7)
     for name, hue in (("green", GREEN), ("purple", PURPLE)):
         reel.frames[f"diamond_{name}.png"] = gem(42, hue).pad(4).glow(hue.light, 2)
@@ -90,10 +90,10 @@ def _jumps(reel):
 
 def _bosses(reel):
     def hovering(number, time):
-        return bosses.boss(number, time).pad(10, 16).shadow(5, 14, 2, 0.28)
+        return bosses.boss(number, time).pad(10, 20).shadow(5, round(14 - 3 * wave(time)), 2, 0.28)
 
     for number, name in enumerate(("feiji", "feiji1", "feiji2")):
-        reel.add(name, 0.06, f"boss{number}{{}}.png", loop(partial(hovering, number), 3))
+        reel.add(name, 0.085, f"boss{number}{{}}.png", loop(partial(hovering, number), 6))
 
 
 def _speed(reel):
@@ -132,10 +132,10 @@ def _scenery(reel):
         "sea-star02.png": plants.starfish(PINK, 40),
         "sea-star03.png": plants.starfish(SKY, 65),
         "stone01.png": banks.pebbles(),
-        "tengtiao01.png": banks.vine(0),
-        "tengtiao02.png": banks.vine(1),
-        "tizi.png": banks.rope_bridge(),
-        "guaqi.png": harbour.bunting(),
+        "tengtiao01.png": overhead.bough(PINK.light, 50),
+        "tengtiao02.png": overhead.bough(WHITE, 51).flip_x(),
+        "tizi.png": overhead.rainbow(),
+        "guaqi.png": overhead.bunting(),
     })
     reel.add("shui", 0.08, "liushui_{:02}.png", loop(banks.waterfall, 3))
     # A harbour piece appears with its middle on the screen's top edge, so it is drawn above its middle.

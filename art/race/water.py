@@ -2,12 +2,12 @@
 
 from random import Random
 
-from kit import (CREAM, ORANGE, PINK, PURPLE, WHITE, YELLOW, blur, circle, define, drawing, ellipse, group,
+from kit import (CREAM, PINK, SKY, WHITE, YELLOW, blur, circle, define, drawing, ellipse, group,
                  linear, path, polygon_data, rect, sparkle)
 
-from . import plants
+from . import plants, seabed
 from .motion import wave
-from .organic import lump, rounded, scalloped
+from .organic import lump, rounded
 
 WIDTH, HEIGHT = 640, 960
 SAND, WET_SAND, LAGOON = "#ffe9ae", "#e9c88a", "#8ff0dc"
@@ -64,8 +64,8 @@ def _cells(size, stretch, dice):
                 point.imag * stretch + 6 * wave(point.real / 83, point.imag / period * 4)) for point in edge]
 
 
-def _surface(tones, size, stretch, light, dice):
-    """Open water, with `tones` from the shore to the middle and a net of light as strong as `light`."""
+def _surface(tones, bed, size, stretch, light, dice):
+    """Water over the markup `bed`: `tones` from shore to middle, a net of light as strong as `light`."""
     depth = linear(*tones, *((1 - offset, colour) for offset, colour in reversed(tones)), end=(1, 0))
     clouds = [ellipse(dice.uniform(130, 510), y, dice.uniform(60, 110), dice.uniform(60, 120),
                       dice.choice(("#0a3f9a", "#7ff5ee")), opacity=0.16, filter=blur(18))
@@ -83,16 +83,8 @@ def _surface(tones, size, stretch, light, dice):
                            opacity=dice.uniform(0.12, 0.4)))
         if y % 96 == 0:
             glints.append(sparkle(dice.uniform(8, 15), WHITE).fade(0.7).at(dice.uniform(110, 530), y))
-    return (drawing(WIDTH, HEIGHT,
-                    rect(0, 0, WIDTH, HEIGHT, depth)).place(repeating(*clouds, *facets, *glints))
-            .draw(group(net, opacity=light)))
-
-
-def _fish(x, y, turn, count, dice):
-    body = "M0 -13Q8 -4 1 8L5 15L0 12L-5 15L-1 8Q-8 -4 0 -13Z"
-    return group(*(path(body, "#083c78", transform=f"translate({x + 15 * index + dice.uniform(-5, 5):.0f} "
-                                                   f"{y + dice.uniform(-26, 26):.0f}) rotate({turn})")
-                   for index in range(count)), opacity=0.17)
+    water = drawing(WIDTH, HEIGHT, rect(0, 0, WIDTH, HEIGHT, depth))
+    return water.place(repeating(*clouds, *bed, *facets, *glints)).draw(group(net, opacity=light))
 
 
 def _shore(reach, seed):
@@ -138,36 +130,47 @@ def _meadow(seed):
 
 
 def _strand(seed):
-    dice, shore = Random(seed), _shore(78, seed + 3)
-    reef = [path(scalloped(shore(y) + dice.uniform(34, 56), y + dice.uniform(0, 50), dice.uniform(7, 15),
-                           dice, 7),
-                 dice.choice((PINK.base, PURPLE.base, ORANGE.base, "#0c9a9a")), opacity=0.16)
-            for top in range(0, HEIGHT, 240) for y in (top, top + 10, top + 30)]
-    ground = repeating(*reef, width=160).draw(
-        _land(shore, 26, WHITE, 9, fill_opacity=0.14, stroke=WHITE, stroke_opacity=0.45, stroke_width=1.5),
-        _land(shore, 10, "#d6fbe8", 6, opacity=0.7), _land(shore, 5, WHITE, 6), _land(shore, 0, WET_SAND, 3),
-        _land(shore, -8, SAND))
-    litter = [circle(dice.uniform(0, shore(y) - 10), y, dice.uniform(0.7, 1.5), WET_SAND)
+    dice, shore = Random(seed), _shore(93, seed + 3)
+    ground = drawing(
+        160, HEIGHT,
+        _land(shore, 24, WHITE, 9, fill_opacity=0.14, stroke=WHITE, stroke_opacity=0.45, stroke_width=1.5),
+        _land(shore, 10, "#d6fbe8", 6, opacity=0.7), _land(shore, 4, WHITE, 6), _land(shore, 0, WET_SAND, 3),
+        _land(shore, -8, SAND), _land(shore, -50, "#f3d592", 9), _land(shore, -58, "#3f9f36", 7),
+        _land(shore, -61, GRASS, 7))
+    litter = [circle(dice.uniform(46, shore(y) - 10), y, dice.uniform(0.7, 1.5), WET_SAND)
               for y in range(0, HEIGHT, 4)]
     for y in range(0, HEIGHT, 120):
-        litter.append(plants.shell(shore(y) - dice.uniform(12, 24), y + dice.uniform(0, 40),
-                                   dice.choice((PINK, CREAM, YELLOW))))
-        litter.append(plants.palm(dice.uniform(80, 104)).at(dice.uniform(0, 22) + y % 240 / 4,
-                                                            y + dice.uniform(60, 90)))
+        litter += [plants.shell(shore(y) - dice.uniform(14, 26), y + dice.uniform(0, 40),
+                                dice.choice((PINK, CREAM, YELLOW))),
+                   plants.tuft(dice.uniform(52, 66), y + 14, "#7fae3c", 9),
+                   plants.tree(dice.uniform(50, 64), plants.DARK_LEAF, dice, PINK.light).at(10, y + 14)]
+    for y in range(0, HEIGHT, 120):
+        palm = plants.palm(dice.uniform(84, 106)).rotate(dice.uniform(-25, 25))
+        litter.append(palm.at(dice.uniform(14, 26) + y % 240 / 6, y + dice.uniform(60, 90)))
     return ground.place(repeating(*litter, width=160))
 
 
 def river():
     dice = Random(1)
-    water = _surface(((0.12, "#3fcfd0"), (0.24, "#1fa9d8"), (0.5, "#1789d2")), 62, 1.5, 0.15, dice)
-    return _with_banks(water.draw(_fish(170, 250, 20, 3, dice), _fish(420, 720, -15, 4, dice)), _meadow)
+    bed = [seabed.shoal(190, 250, 20, 3, dice), seabed.shoal(440, 720, -15, 4, dice)]
+    tones = ((0.12, "#3fcfd0"), (0.24, "#1fa9d8"), (0.5, "#1789d2"))
+    return _with_banks(_surface(tones, bed, 62, 1.5, 0.15, dice), _meadow)
 
 
 def lagoon():
+    """The beach stage, and the background of the menus."""
     dice = Random(2)
-    water = _surface(((0.11, LAGOON), (0.23, "#30d0d4"), (0.5, "#10aed0")), 54, 1, 0.2, dice)
-    return _with_banks(water.draw(_fish(390, 180, -30, 5, dice), _fish(180, 640, 35, 4, dice)), _strand)
+    bed = [seabed.reef(x, y, dice) for x, y in ((150, 120), (492, 330), (164, 590), (478, 830))]
+    bed += [seabed.turtle(372, 140, -35), seabed.ray(290, 740, 25), seabed.shoal(400, 560, -30, 5, dice),
+            seabed.shoal(240, 360, 40, 5, dice, YELLOW.light, 0.4)]
+    tones = ((0.13, LAGOON), (0.24, "#2ccfd4"), (0.5, "#0ea8d2"))
+    return _with_banks(_surface(tones, bed, 54, 1, 0.2, dice), _strand)
 
 
 def harbour():
-    return _surface(((0.14, "#17599f"), (0.26, "#1f74bd"), (0.5, "#2585cc")), 76, 0.7, 0.11, Random(3))
+    dice = Random(3)
+    bed = [seabed.whale(290, 300, 18, 2.1), seabed.whale(410, 390, 10, 0.9),
+           seabed.shoal(390, 700, -25, 7, dice, SKY.light, 0.25), seabed.shoal(230, 880, 30, 4, dice),
+           *(seabed.jellyfish(*spot) for spot in ((160, 600, 15), (196, 650, -10), (474, 110, -20)))]
+    tones = ((0.14, "#1a6cb4"), (0.26, "#2189d0"), (0.5, "#2a9be0"))
+    return _surface(tones, bed, 76, 0.7, 0.15, dice)

@@ -8,6 +8,7 @@ from .style import ACCENT, DECK, caption, chequered_flag, lifebuoy, speed_text
 
 _PRAISE = {"good": ("Good", GREEN), "great": ("Great", GOLD), "perfect": ("Perfect", PINK),
            "wonderful": ("Wonderful", PURPLE), "ohno": ("Oh no", RED)}
+_ALARM = "#ff3558"  # Stays red over blue water.
 
 
 def _countdown():
@@ -28,10 +29,12 @@ def _hazard_sign(size, hue=YELLOW):
 
 
 def _lane_strip(phase):
-    """The lane that a rival is about to take. It is symmetric, since rivals come from either end."""
-    fading = linear((RED.base, 0), (0.3, RED.base, 0.62), (0.7, RED.base, 0.62), (RED.base, 0))
-    edge = linear((WHITE, 0), WHITE, (WHITE, 0))
-    return drawing(72, 560, rect(2, 0, 68, 560, fading), rect(0, 0, 3, 560, edge),
+    """The lane that a rival is about to take. It points nowhere, since rivals come from either end."""
+    fading = linear((_ALARM, 0), (0.25, _ALARM, 0.8), (0.75, _ALARM, 0.8), (_ALARM, 0))
+    edge = linear((WHITE, 0), (0.25, WHITE), (0.75, WHITE), (WHITE, 0))
+    stripes = [path(f"M4 {y}l64 -30v20l-64 30Z", WHITE, opacity=0.3 * (1 - abs(y - 285) / 260))
+               for y in range(45, 540, 48)]
+    return drawing(72, 560, rect(2, 0, 68, 560, fading), *stripes, rect(0, 0, 3, 560, edge),
                    rect(69, 0, 3, 560, edge)).fade(phase)
 
 
@@ -48,13 +51,14 @@ def _boss_warning():
 def bake(out):
     """Writes the picture files; returns the frames and the animations."""
     for name, (word, hue) in _PRAISE.items():
-        out.picture(f"{name}.png", speed_text(word, 28, hue, 150, rim=WHITE).pad(3, 0))
-    out.picture("watch.png", row(_hazard_sign(30), speed_text("WATCH\nOUT", 13, YELLOW, outline=RED.outline)))
+        out.picture(f"{name}.png", speed_text(word, 50, hue, 270, rim=WHITE).pad(5, 0))
+    warning = speed_text("WATCH\nOUT", 23, YELLOW, outline=RED.outline)
+    out.picture("watch.png", row(_hazard_sign(54), warning))
 
     signs = numbered("warning_{:02}.png", (
         _hazard_sign(68, hue).pad(12).zoom(size).glow(RED.light, 4)
         for size, hue in ((0.85, YELLOW), (1, YELLOW), (1.1, SNOW))))
-    strips = {"warning_tishi.png": _lane_strip(1), "warning_tishi_dim.png": _lane_strip(0.55)}
+    strips = {"warning_tishi.png": _lane_strip(1), "warning_tishi_dim.png": _lane_strip(0.75)}
     word = caption("COMBO", 18)
     combos = {f"combo+{gain}.png": row(word, speed_text(f"+{gain}", 32, hue, rim=WHITE), gap=2)
               for gain, hue in ((1, GOLD), (2, SKY), (5, PINK))}

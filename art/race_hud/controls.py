@@ -31,12 +31,15 @@ def fire_button():
 
 
 def _tapping_hand():
-    """The fingertip is up and left of the middle, where the lessons put their button."""
-    tip = (70, 62)
-    glove = drawing(160, 160).place(hand(78), *tip, (0.39, 0.04)).rotate(-42, tip)
+    """It comes from above, since most lessons are about a button at the screen's lower or right edge.
+
+    The fingertip is up and left of the middle, where the lessons put their button.
+    """
+    tip = (72, 96)
+    glove = drawing(200, 240).place(hand(78).flip_x(), *tip, (0.61, 0.04)).rotate(204, tip)
     for lift, ring in ((10, 0), (7, 0), (3, 0), (0, 10), (0, 18), (2, 25), (6, 30), (9, 0)):
         ripple = circle(*tip, ring, stroke=YELLOW.light, stroke_width=7 - ring / 6, opacity=1.3 - ring / 32)
-        yield drawing(160, 160, ripple).place(glove.zoom(0.95 + lift / 150).move(lift * 0.7, lift * 0.7))
+        yield drawing(200, 240, ripple).place(glove.move(lift * 0.4, -lift))
 
 
 def bake(out):

@@ -72,7 +72,7 @@ def _result():
     heading = speed_text("RESULTS", 40, GOLD)
     wave = load(Path(__file__).parent / "wave.svg")
     crest = wave.behind(guide(250, "happy", "cheer"), y=30)
-    sunburst = rays(480, YELLOW.base, 14)
+    sunburst = rays(440, SKY.light, 14)
     growth = (0.15, 0.4, 0.7, 1, 1.2, 1.1, 0.94, 1)
     stars = numbered("stars-big02_{:02}.png", (star(62).pad(9).zoom(size).glow(YELLOW.light, 2.5, 1)
                                                for size in growth))

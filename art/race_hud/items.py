@@ -27,12 +27,12 @@ _COINS = drawing(100, 100).place(coin(72), 36, 40).place(coin(76), 62, 60)
 _CHEVRONS = row(*[icon("next", 100, YELLOW, on=RED)] * 2, gap=-64).fit(124).canvas(100, 100).rotate(-90)
 
 MYSTERY = Item("suiji", "suiji", PURPLE, symbol("gift", 100), "?", "MYSTERY BOX",
-               "One of four boosts,\npicked at random")
+               "One of four surprises,\npicked at random")
 ITEMS = [
     Item("break_30%", "break", TEAL, symbol("shield", 100), "-30%", "ARMOUR", "Hits cost 30%\nless health"),
     Item("coin_20%", "coin", GREEN, _COINS, "x2", "DOUBLE LOOT", "Coins and gems\ncount twice"),
-    Item("time_20%", "time", SKY, symbol("stopwatch", 100), "+20%", "LONG BOOST",
-         "Speed strips boost\nyou 20% longer"),
+    Item("time_20%", "time", SKY, symbol("stopwatch", 100), "", "OLD STOPWATCH",
+         "Just a keepsake.\nBetter luck next time!"),
     Item("bullet_20%", "bullet", PURPLE, symbol("shells", 100), "+20%", "BIG SHOTS",
          "Your guns hit\n20% harder"),
     Item("chongci", "chongci", BLUE, icon("bolt", 100, YELLOW, on=NAVY), "", "DASH",
@@ -44,7 +44,8 @@ ITEMS = [
          "Half the rivals and\nfewer obstacles"),
     Item("score_10%", "score", BLUE, star(100), "+10%", "STAR BONUS",
          "Gates and combo items\npay 10% more points"),
-    Item("combo+100%", "combo+100%", RED, _CHEVRONS, "x2", "TWIN COMBO", "Your combo grows\ntwice as fast"),
+    # A race shows the hot start's small icon for this one, so the two look alike.
+    Item("combo+100%", "combo+100%", PINK, _CHEVRONS, "x2", "TWIN COMBO", "Your combo grows\ntwice as fast"),
 ]
 
 

@@ -12,8 +12,8 @@ BOAT_FRAMES = 4
 
 def studio_logo():
     wisp = splash.wisp().fit(230).pad(30).outline(splash.GLOW.outline, 4).glow(TEAL.light, 11, 1.1)
-    sparks = [sparkle(size, TEAL.base).at(x, y) for x, y,
-              size in ((100, 96, 30), (304, 64, 22), (310, 196, 28))]
+    sparks = [sparkle(size, TEAL.base).at(x, y)
+              for x, y, size in ((100, 96, 30), (304, 64, 22), (310, 196, 28))]
     return drawing(400, 380, wisp.at(200, 140), *sparks, lettering("Fenwisp", 76, splash.GLOW).at(200, 310))
 
 
@@ -75,7 +75,8 @@ def buttons():
 
 def settings_panel():
     """Closed, it stays on show 200 lower, where the settings and help buttons must hide it."""
-    tray = drawing(86, 270, plate(74, 158, HULL, opacity=0.92).at(42, 84))
+    socket = plate(72, 72, HULL, opacity=1)
+    tray = drawing(86, 270, socket.at(42, 43), socket.at(42, 123))
     off = drawing(62, 62, circle(31, 29, 24, DECK.outline, opacity=0.25),
                   line("M14 12L48 46", RED.outline, 9),
                   circle(31, 29, 24, stroke=RED.outline, stroke_width=9),

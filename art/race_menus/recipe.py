@@ -22,8 +22,7 @@ def bake(out):
 
     boat, marker, dots = main_menu.boat_frames(), loading.marker(), loading.dots()
     out.sheet("xintu22.plist", main_menu.frames(), boat, loading.frames(), marker, dots,
-              achievements.window(),
-              achievements.rows())
+              achievements.window(), achievements.rows())
     out.animations("xintu22.xml", ["xintu22.plist"], [
         Animation("fengsai", 0.08, list(boat)), Animation("jindu00", 0.07, list(marker)),
         Animation("jingdu11", 0.18, list(dots))])
