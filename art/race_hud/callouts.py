@@ -28,14 +28,14 @@ def _hazard_sign(size, hue=YELLOW):
                    line("M50 38V58M50 72v.1", DECK.outline, 10)).fit(size)
 
 
-def _lane_strip(phase):
-    """The lane that a rival is about to take. It points nowhere, since rivals come from either end."""
-    fading = linear((_ALARM, 0), (0.25, _ALARM, 0.8), (0.75, _ALARM, 0.8), (_ALARM, 0))
-    edge = linear((WHITE, 0), (0.25, WHITE), (0.75, WHITE), (WHITE, 0))
-    stripes = [path(f"M4 {y}l64 -30v20l-64 30Z", WHITE, opacity=0.3 * (1 - abs(y - 285) / 260))
-               for y in range(45, 540, 48)]
-    return drawing(72, 560, rect(2, 0, 68, 560, fading), *stripes, rect(0, 0, 3, 560, edge),
-                   rect(69, 0, 3, 560, edge)).fade(phase)
+def _lane_strip(strength):
+    """The lane that a rival is about to take, from either end. What lies in it shows through."""
+    glow = linear((_ALARM, 0.95), (0.24, _ALARM, 0.4), (0.76, _ALARM, 0.4), (_ALARM, 0.95), end=(1, 0))
+    stripes = [path(f"M3 {y}l66 -30v20l-66 30Z", _ALARM, opacity=0.3) for y in range(45, 540, 48)]
+    strip = drawing(72, 560, rect(0, 0, 72, 560, glow), *stripes, rect(0, 0, 3, 560, WHITE),
+                    rect(69, 0, 3, 560, WHITE))
+    ends = linear((WHITE, 0), (0.25, WHITE, strength), (0.75, WHITE, strength), (WHITE, 0))
+    return strip.mask(drawing(72, 560, rect(0, 0, 72, 560, ends)))
 
 
 def _boss_warning():
