@@ -79,14 +79,20 @@ std::array<std::uint8_t, 4> premultiplied(const Paint& paint) {
             scaled(paint.additive ? 0 : 255)};
 }
 
+/// Its size is no power of two, as that of most pictures, so that drivers need no code of its own for it.
+TexturePtr plainWhite() {
+    constexpr int kSide = 3;
+    return std::make_shared<Texture>(
+        Image{kSide, kSide, true, std::vector<std::uint8_t>(kSide * kSide * Image::kChannels, 255)});
+}
+
 GLint whole(float pixels) {
     return static_cast<GLint>(std::lround(pixels));
 }
 
 } // namespace
 
-Renderer::Renderer()
-    : m_program(buildProgram()), m_white(std::make_shared<Texture>(Image{1, 1, true, {255, 255, 255, 255}})) {
+Renderer::Renderer() : m_program(buildProgram()), m_white(plainWhite()) {
     std::vector<GLushort> indices;
     for (size_t first = 0; first < kMaxBatchVertices; first += 4) {
         for (const size_t corner : {0, 1, 2, 0, 2, 3})
@@ -135,6 +141,20 @@ void Renderer::endFrame() {
     m_batchTexture.reset();
     if (const GLenum error = glGetError())
         logLine("OpenGL error 0x%04X in %s %s %d\n", error, __FILE_NAME__, __func__, __LINE__);
+}
+
+void Renderer::workAhead() {
+    // Drivers compile code for each way of blending and filtering when they first meet it.
+    constexpr int kStates = 4;
+    if (m_statesRehearsed == kStates) {
+        Texture::uploadAhead();
+        return;
+    }
+    m_white->bind(m_statesRehearsed % 2 == 0);
+    (m_statesRehearsed++ / 2 == 0 ? glEnable : glDisable)(GL_BLEND);
+    const std::array<Vertex, 3> nothing{};
+    glBufferData(GL_ARRAY_BUFFER, sizeof nothing, nothing.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, nothing.size());
 }
 
 void Renderer::drawQuad(const TexturePtr& texture, const Quad& quad, const Paint& paint, bool opaque) {

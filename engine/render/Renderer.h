@@ -30,6 +30,9 @@ public:
     void beginFrame(const Viewport& viewport);
     void endFrame();
 
+    /// Between frames, does one small piece of what a later frame would otherwise have to wait for.
+    void workAhead();
+
     /// How many GL draw calls the last frame took.
     int drawCalls() const { return m_drawCalls; }
 
@@ -90,6 +93,7 @@ private:
     bool m_batchFiltered = false;
     float m_batchArea = 0;
     int m_drawCalls = 0;
+    int m_statesRehearsed = 0;
 };
 
 } // namespace engine

@@ -4,24 +4,32 @@
 #include "io/Files.h"
 
 #include <GLES2/gl2.h>
+#include <atomic>
 #include <utility>
 
 namespace engine {
 
 namespace {
+
 std::unique_ptr<Worker> g_decoder;
+
+/// What the decoder has been given, in its order.
+std::deque<std::weak_ptr<Texture>> g_awaited;
+
 } // namespace
 
 struct Texture::Source {
     std::string path;
     std::optional<Image> image;
-    std::once_flag decoded;
+    std::once_flag decoding;
+    std::atomic<bool> decoded = false;
 
     /// Whichever thread comes first does the work; the other waits for it.
     void decode() {
-        std::call_once(decoded, [this] {
+        std::call_once(decoding, [this] {
             if (!path.empty())
                 image = Image::load(path);
+            decoded = true;
         });
     }
 };
@@ -34,6 +42,7 @@ TexturePtr Texture::open(const std::string& path) {
     auto texture = std::make_shared<Texture>(std::move(*header));
     texture->m_source->path = path;
     if (g_decoder) {
+        g_awaited.push_back(texture);
         g_decoder->post([wanted = std::weak_ptr(texture->m_source)](const std::stop_token&) {
             if (const auto source = wanted.lock())
                 source->decode();
@@ -45,6 +54,16 @@ TexturePtr Texture::open(const std::string& path) {
 void Texture::decodeAhead() {
     if (!g_decoder)
         g_decoder = std::make_unique<Worker>();
+}
+
+void Texture::uploadAhead() {
+    std::erase_if(g_awaited, [](const std::weak_ptr<Texture>& awaited) {
+        const TexturePtr texture = awaited.lock();
+        return !texture || texture->m_name;
+    });
+    if (const TexturePtr next = g_awaited.empty() ? nullptr : g_awaited.front().lock();
+        next && next->m_source->decoded)
+        next->upload();
 }
 
 Texture::Texture(Image image)

@@ -18,6 +18,9 @@ public:
     /// does not stall a frame. For hosts that draw every frame.
     static void decodeAhead();
 
+    /// Sends the GPU the next of those that is decoded and has not been drawn yet, if there is one.
+    static void uploadAhead();
+
     explicit Texture(Image image);
     ~Texture();
     Texture(const Texture&) = delete;

@@ -37,6 +37,7 @@ void Director::pause() {
 }
 
 void Director::prepareToDraw() {
+    m_drawsEveryFrame = true;
     Texture::decodeAhead();
     Typeface::prepare();
 }
@@ -75,6 +76,8 @@ void Director::step(float seconds) {
 Renderer& Director::draw() {
     if (!m_renderer)
         m_renderer = std::make_unique<Renderer>();
+    else if (m_drawsEveryFrame)
+        m_renderer->workAhead();
     m_renderer->beginFrame(m_viewport);
     if (m_leaving)
         m_transition.draw(*m_renderer, *m_leaving, *runningScene(), m_viewport.design,

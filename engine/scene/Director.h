@@ -103,6 +103,7 @@ private:
 
     float m_frameInterval = 1.0f / 60;
     long m_frame = 0;
+    bool m_drawsEveryFrame = false;
     bool m_paused = false;
     bool m_inBackground = false;
 };

@@ -14,14 +14,17 @@
 
 #include <GLES2/gl2.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace engine;
+using namespace std::chrono_literals;
 
 namespace {
 
 constexpr int kReferenceSprites = 400;
 constexpr int kManySprites = 10000;
+constexpr long kLogoFrames = 120;
 constexpr long kFramesPerHour = 60 * 60 * 60;
 
 const char* nameOf(Game game) {
@@ -139,10 +142,15 @@ void measureStallsAndMemory(Game game) {
     const double first = watch.lap();
     printRow("first frame", formatted("%.0f ms after the GL context", first), "at most 300 ms", first <= 300);
 
+    const auto launched = std::chrono::steady_clock::now();
     std::pair<double, std::string> worst;
     player.afterFrame = [&] {
         surface.draw();
         worst = std::max(worst, {watch.lap(), player.sceneName()});
+        // The logo keeps its real pace, because that is when the sheets are decoded.
+        if (Director::shared().frame() < kLogoFrames)
+            std::this_thread::sleep_until(launched + Director::shared().frame() * 1000ms / 60);
+        watch.lap();
     };
     playRound(player, game);
     printRow("longest frame", formatted("%.0f ms, in %s", worst.first, worst.second.c_str()), "at most 50 ms",
