@@ -9,6 +9,9 @@
 /// A resizable window whose OpenGL ES 2 context is current.
 class Window {
 public:
+    /// Makes the next SDL window one for OpenGL ES 2, in full colour and without a depth buffer.
+    static void requestGles2();
+
     /// Without a `size`, as large a portrait window as suits the screen. Null, with a log line, on failure.
     static std::unique_ptr<Window> open(std::optional<engine::Size> size);
 

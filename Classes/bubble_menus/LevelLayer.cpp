@@ -6,7 +6,6 @@
 #include "MyMenu.h"
 #include "RoomLayer.h"
 #include "UserData.h"
-#include "XmlManager.h"
 
 using namespace engine;
 
@@ -18,10 +17,6 @@ constexpr int kMostLevels = 99;
 constexpr int kColumns = 5;
 constexpr Vec2 kFirstButton(122, 650);
 constexpr Vec2 kButtonSpacing(74, -95);
-
-XmlManager& progress() {
-    return *XmlManager::shareXmlManager();
-}
 
 void addMark(Node& button, Sprite* mark, Vec2 position) {
     button.addChildAt(mark, position)->inheritParentPaint();

@@ -2,12 +2,17 @@
 
 // Small pieces that the bubble game's menu screens share.
 
+#include "XmlManager.h"
 #include "actions/Action.h"
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
 #include "ui/MenuItem.h"
 
 inline constexpr engine::Vec2 kScreenCenter(270, 480);
+
+inline XmlManager& progress() {
+    return *XmlManager::shareXmlManager();
+}
 
 /// A sheet frame with another anchor than its centre.
 engine::Sprite* anchoredFrame(const std::string& name, engine::Vec2 anchor);

@@ -6,7 +6,6 @@
 #include "MyMenu.h"
 #include "StartLayer.h"
 #include "UserData.h"
-#include "XmlManager.h"
 
 using namespace engine;
 
@@ -28,10 +27,6 @@ struct DigitPlaces {
 };
 constexpr DigitPlaces kWonPlaces{48, 0, 33};
 constexpr DigitPlaces kCountPlaces{96, 78, 111};
-
-XmlManager& progress() {
-    return *XmlManager::shareXmlManager();
-}
 
 void addNumber(Node& slash, int number, const DigitPlaces& places) {
     number = std::clamp(number, 0, 99);

@@ -5,7 +5,6 @@
 #include "Number.h"
 #include "ParticleManager.h"
 #include "UserData.h"
-#include "XmlManager.h"
 
 using namespace engine;
 
@@ -60,7 +59,7 @@ MenuItem* SelectionLayer::shopButton() {
 }
 
 void SelectionLayer::loadStories() {
-    if (!XmlManager::shareXmlManager()->SetStoryInfo())
+    if (!progress().SetStoryInfo())
         logLine("Load Story Error!");
 }
 

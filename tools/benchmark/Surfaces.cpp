@@ -1,5 +1,6 @@
 #include "Surfaces.h"
 
+#include "Window.h"
 #include "render/Renderer.h"
 #include "scene/Director.h"
 
@@ -10,12 +11,7 @@ SdlWindow openOffscreenWindow() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_InitSubSystem(SDL_INIT_VIDEO);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
-        SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    Window::requestGles2();
 
     SdlWindow window(SDL_CreateWindow("", 0, 0, static_cast<int>(kSurfaceSize.width),
                                       static_cast<int>(kSurfaceSize.height), SDL_WINDOW_OPENGL));
