@@ -47,7 +47,7 @@ class BakerTest(unittest.TestCase):
         listing = plistlib.loads(out.files["game/game.plist"])
         pages = [decode(out.files["game/" + name]).convert("RGBA") for name in listing["pages"]]
         frames = {name: list(map(int, entry.split())) for name, entry in listing["frames"].items()}
-        self.assertEqual([max(page.size) <= 2048 for page in pages], [True, True])
+        self.assertEqual([max(page.size) <= 2048 for page in pages], [True] * 3, "each giant has a page to itself")
         for name, picture in pictures.items():
             with self.subTest(name):
                 page, x, y, width, height, left, top, full_width, full_height, opaque = frames[name]

@@ -9,6 +9,7 @@ from .errors import BakeError
 from .raster import is_opaque
 
 PAGE_SIDE = 2048
+PAGE_PIXELS = 1_200_000  # The game sends a page to the GPU within one frame; a larger one would stall it.
 BORDER = 2  # Pixels of repeated edge around a frame, so that filtering never reads a neighbour.
 
 
@@ -49,7 +50,7 @@ def _carve(free, used):
 
 def _fill(sizes, page_width):
     """Puts each size as high up as it goes; returns the boxes of those that fit."""
-    free, boxes = [(0, 0, page_width, PAGE_SIDE)], {}
+    free, boxes = [(0, 0, page_width, min(PAGE_SIDE, PAGE_PIXELS // page_width))], {}
     for key, (width, height) in sizes.items():
         corners = [(top, left) for left, top, right, bottom in free
                    if right - left >= width and bottom - top >= height]
@@ -65,14 +66,14 @@ def _extent(boxes):
 
 
 def _best_page(sizes):
-    """The smallest page that holds everything, or else a full one."""
-    layouts = [_fill(sizes, PAGE_SIDE)]
-    for page_width in range(PAGE_SIDE - 128, 0, -128):
-        layout = _fill(sizes, page_width)
-        if len(layout) < len(sizes):
-            break
-        layouts.append(layout)
-    return min(layouts, key=lambda boxes: numpy.prod(_extent(boxes)))
+    """The page that holds the most, and the smallest of those."""
+    def merit(boxes):
+        return sum(numpy.prod(sizes[key]) for key in boxes), -numpy.prod(_extent(boxes))
+
+    layouts = (_fill(sizes, page_width) for page_width in range(PAGE_SIDE, 0, -128))
+    first = next(iter(sizes.items()))
+    # A picture that no page of the usual size holds gets one to itself.
+    return max(filter(None, layouts), key=merit, default={first[0]: (0, 0, *first[1])})
 
 
 def _extruded(image):
