@@ -97,12 +97,15 @@ void measureBusyMoment(const BusyMoment& moment) {
     moment.prepare(data);
     SpriteField field(kReferenceSprites);
     EngineSurface surface;
+    Director::shared().prepareToDraw();
     TimedPlayer player(moment.start, data.path());
 
     std::optional<Duel> duel;
     moment.play(player, [&] {
         // A game that has been drawing all along has its sheets on the GPU by now.
-        surface.draw();
+        for (const auto ready = std::chrono::steady_clock::now() + 2s;
+             std::chrono::steady_clock::now() < ready;)
+            surface.draw();
         duel.emplace(player, surface, field);
     });
     player.afterFrame = nullptr;
