@@ -214,12 +214,21 @@ TEST_F(River, PatternsComeInOrderAndTheLastOneRepeats) {
     EXPECT_EQ(blocks[5], "x...x.?G........x.x.");
     EXPECT_THAT(std::vector(blocks.begin() + 63, blocks.end()), Each("...x.x.....x......x."));
 
-    std::map<char, int> cells;
+    // How many cells of each kind every lane and every row holds, over the whole table.
+    std::map<char, std::vector<int>> byLane;
+    std::map<char, std::vector<int>> byRow;
     for (size_t block = 0; block < 64; ++block) {
-        for (const char cell : blocks[block])
-            ++cells[cell];
+        for (size_t cell = 0; cell < 20; ++cell) {
+            byLane.try_emplace(blocks[block][cell], 5).first->second[cell % 5]++;
+            byRow.try_emplace(blocks[block][cell], 4).first->second[cell / 5]++;
+        }
     }
-    EXPECT_THAT(cells, IsSupersetOf({Pair('x', 239), Pair('G', 22), Pair('?', 54)}));
+    EXPECT_THAT(byLane, IsSupersetOf({Pair('x', ElementsAre(42, 57, 54, 52, 34)),
+                                      Pair('G', ElementsAre(5, 6, 11, 0, 0)),
+                                      Pair('?', ElementsAre(10, 7, 14, 6, 17))}));
+    EXPECT_THAT(byRow,
+                IsSupersetOf({Pair('x', ElementsAre(54, 66, 66, 53)), Pair('G', ElementsAre(5, 3, 7, 7)),
+                              Pair('?', ElementsAre(13, 11, 19, 11))}));
 }
 
 TEST_F(River, AStageEndsWithTheBonusPhaseAndANewTheme) {
