@@ -179,6 +179,10 @@ void GameLayer::updateAllSpritePosition() {
         nodeOf(body)->setPosition(toUnits(body->GetPosition()));
         nodeOf(body)->setRotation(-body->GetAngle() / radians(1));
     }
+    updateBoardOffset();
+}
+
+void GameLayer::updateBoardOffset() {
     m_fBoardOffsetY = toUnits(m_pAnchorBody->GetPosition() - m_ptAnchorStart).y;
 }
 

@@ -106,6 +106,9 @@ private:
     void update(float seconds);
     void detectSpriteMoveSpeed();
     void updateAllSpritePosition();
+
+    /// Catches `m_fBoardOffsetY` up with the board's bodies.
+    void updateBoardOffset();
     void updateHighLine();
     void judgeIsVictory();
     void judgeIsFailure();

@@ -183,6 +183,8 @@ void GameLayer::collision(Cell cell) {
     getAroundBubble(cell);
     m_arrGrid[cell].flags = {animal, kShell};
     m_arrGrid[cell].locked = false;
+    // The cells have moved on by a step since the frame began, and the new one must join them where they are.
+    updateBoardOffset();
     showCell(cell);
     endShot();
 

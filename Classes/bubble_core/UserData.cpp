@@ -106,8 +106,10 @@ Outcome loadOrCreate() {
     if (hasTable)
         return readRow(database.get());
 
+    // The misspelt key word joins the type name, so that the id is a plain column, as in every file that
+    // players already have.
     if (!execute(database.get(),
-                 "CREATE TABLE T_UserData (id INTEGER PRIMARY KEY,coin INTEGER, gift INTEGER, "
+                 "CREATE TABLE T_UserData (id INTEGER PRIMERY KEY,coin INTEGER, gift INTEGER, "
                  "ice INTEGER, wsheet INTEGER, ysheet INTEGER, sprite INTEGER)"))
         logLine("create table error:%s", sqlite3_errmsg(database.get()));
     return insertRow(database.get());

@@ -229,6 +229,15 @@ TEST_F(BoardPlay, PauseHoldsTheBoardAlsoFromTheOpeningOn) {
     EXPECT_NEAR(player->all("bubble.png").back().box.center().y, game().calcCircleCenter(snapped).y, 0.5f);
 }
 
+TEST_F(BoardPlay, ABubbleSnappedDuringTheFastDescentStaysInLine) {
+    start({"22222222", "55555555", "........", "........", "........", "........", "........"});
+    ASSERT_NEAR(measureSpeed(), -57.6f, 0.1f);
+    shoot(kStraightUp);
+    player->wait(0.5f);
+    const tagBubble snapped = game().board().occupied(0, 4).at(0);
+    EXPECT_NEAR(player->all("bubble.png").back().box.center().y, game().calcCircleCenter(snapped).y, 0.05f);
+}
+
 TEST_F(BoardPlay, AWinUnderThePauseDialogClosesIt) {
     start(kDucks);
     shoot(kStraightUp);

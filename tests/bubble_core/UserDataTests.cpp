@@ -48,6 +48,9 @@ protected:
 TEST_F(UserDataTest, CountsGoToTheirColumnsAndComeBack) {
     ASSERT_TRUE(UserData::load());
     EXPECT_EQ(row(), "0 300 0 0 0 0 0 ");
+    EXPECT_EQ(sql("SELECT sql FROM sqlite_master"),
+              "CREATE TABLE T_UserData (id INTEGER PRIMERY KEY,coin INTEGER, gift INTEGER, ice INTEGER, "
+              "wsheet INTEGER, ysheet INTEGER, sprite INTEGER) ");
     sql("UPDATE T_UserData SET coin = 1234, gift = 1, ice = 2, wsheet = 3, ysheet = 4, sprite = 5");
     {
         Player player({.dataDirectory = data.path()});
