@@ -1,5 +1,7 @@
 #include "ui/Menu.h"
 
+#include "scene/Director.h"
+
 namespace engine {
 
 Menu::Menu(const std::vector<MenuItem*>& items) {
@@ -38,6 +40,9 @@ void Menu::onExit() {
 }
 
 bool Menu::isOffered(Vec2 point) const {
+    // The bars beside the design area show nothing, so nothing there can be pressed either.
+    if (!Director::shared().viewport().visibleRect().contains(point))
+        return false;
     for (const Node* node = this; node; node = node->parent()) {
         const auto window = node->clipWindow();
         if (!node->isVisible() || (window && !window->contains(point)))

@@ -6,7 +6,8 @@
 namespace engine {
 
 /// A layer at (0, 0) whose children are buttons. It swallows a touch that begins on a visible, enabled item
-/// that no ancestor hides or clips away, and activates the item under the finger on release.
+/// that no ancestor hides or clips away and that lies within the design area, and activates the item under
+/// the finger on release.
 class Menu : public Layer {
 public:
     static constexpr int kTouchPriority = -128;

@@ -83,6 +83,15 @@ TEST_F(InputTest, AMenuFiresTheItemUnderTheFingerOnRelease) {
     EXPECT_THAT(heard, ElementsAre("below", "below"));
 }
 
+TEST_F(InputTest, AMenuIgnoresTheBarsBesideTheDesignArea) {
+    director.setSurfaceSize({1080, 960});
+    scene->addChild(Menu::create({button("edge", {520, 100}), button("beyond", {600, 100})}));
+    listen("below", TouchMode::Standard);
+    for (const float x : {530, 560, 600})
+        tap({x, 100});
+    EXPECT_THAT(heard, ElementsAre("edge", "below", "below"));
+}
+
 TEST_F(InputTest, AScrollViewClipsItsButtonsAndSpringsBackIntoRange) {
     Layer* content = Layer::create();
     content->addChild(Menu::create({button("item", {100, 200})}));

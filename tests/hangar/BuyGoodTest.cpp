@@ -70,6 +70,15 @@ TEST_F(ItemShop, ALeavingBoardSellsAgainForCoinsButNotForGems) {
     EXPECT_TRUE(player->sees("4"));
 }
 
+TEST_F(ItemShop, ABoardWaitingBesideTheScreenCannotBeBoughtOnAWideSurface) {
+    open("BuyGood", Size(1000, 600));
+    const Vec2 waitingBoardsButton = kButtons[1] + Vec2(540, 0);
+    player->tap(waitingBoardsButton);
+    player->wait(2);
+    EXPECT_EQ(GameScene::moneys, 2000);
+    EXPECT_THAT(player->takeSounds(), IsEmpty());
+}
+
 TEST_F(ItemShop, OverlappingSwapsLeaveOneBoardInTheSlot) {
     open("BuyGood");
     player->tap(kButtons[1]);
