@@ -111,11 +111,12 @@ void MainMenuScene::addSettingsPanel() {
     settingLayer->setVisible(false);
     addFrame(settingLayer, "setting-bg.png", {0, -50})->setAnchor({0, 0});
 
-    Menu* switches = settingLayer->addChild(Menu::create());
-    switches->addChildAt(
+    m_switches = settingLayer->addChild(Menu::create());
+    m_switches->setEnabled(false);
+    m_switches->addChildAt(
         MenuItem::fromFrames("sound02_01.png", "sound02_02.png", {this, &MainMenuScene::callOpenSound}),
         {42, 176});
-    switches->addChildAt(
+    m_switches->addChildAt(
         MenuItem::fromFrames("music02_01.png", "music02_02.png", {this, &MainMenuScene::callOpenMusic}),
         {42, 76});
     soundOffMark = addFrame(settingLayer, "jinzhi.png", {42, 176});
@@ -177,6 +178,8 @@ void MainMenuScene::setSettingsOpen(bool open) {
     settingLayer->setVisible(true);
     settingLayer->run(moveBy(0.5f, {0, open ? kPanelTravel : -kPanelTravel}));
     m_menu->setTouchEnabled(!open);
+    // The lowered panel stays drawn beneath the menu, and its switches peek out below the help button.
+    m_switches->setEnabled(open);
 }
 
 void MainMenuScene::callOpenMusic() {

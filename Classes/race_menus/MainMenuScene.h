@@ -54,6 +54,7 @@ private:
     engine::Menu* m_menu = nullptr;
     engine::MenuItem* playItem = nullptr;
     engine::Node* settingLayer = nullptr;
+    engine::Menu* m_switches = nullptr; ///< Answers only while the panel is open.
     engine::Node* soundOffMark = nullptr;
     engine::Node* musicOffMark = nullptr;
     std::array<engine::Node*, 4> bubbleEmitters{};

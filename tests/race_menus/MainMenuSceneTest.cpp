@@ -70,6 +70,11 @@ TEST_F(MainMenu, TheSettingsPanelSwitchesMusicAndSoundAndHoldsOffTheMenu) {
     EXPECT_EQ(player->music(), kMusic);
     player->back();
     player->wait(0.6f);
+    const Rect music = boxOf("music02_01.png");
+    const Vec2 peekingOut(music.center().x, 1);
+    ASSERT_TRUE(music.contains(peekingOut) && !boxOf("fengmian (18).png").contains(peekingOut));
+    player->tap(peekingOut);
+    EXPECT_EQ(player->music(), kMusic) << "the lowered switch answered";
     player->tapOn("fengmian (17).png");
     EXPECT_EQ(player->sceneName(), "HeroType");
     EXPECT_THAT(player->takeSounds(), IsEmpty());
