@@ -122,7 +122,7 @@ void RoomLayer::adjustScrollView(float travel) {
 }
 
 void RoomLayer::openUnlockBox() {
-    m_overlayOpen = true;
+    setOverlayOpen(true);
     addChild(ColorLayer::create(kBlack, 200), 0, kDimTag);
     addChild(messageBox("只需要六百大洋哦！", {this, &RoomLayer::menuConfirmCallback},
                         Callback(this, &RoomLayer::menuCancelCallback)),
@@ -130,7 +130,7 @@ void RoomLayer::openUnlockBox() {
 }
 
 void RoomLayer::closeUnlockBox() {
-    m_overlayOpen = false;
+    setOverlayOpen(false);
     removeChildByTag(kUnlockBoxTag);
     removeChildByTag(kDimTag);
 }
@@ -161,9 +161,15 @@ void RoomLayer::menuBackCallback() {
     leaveFor(StartLayer::scene());
 }
 
+void RoomLayer::setOverlayOpen(bool open) {
+    SelectionLayer::setOverlayOpen(open);
+    // The pages hold still under the unlock box and the store, which are about the story that showed.
+    m_scrollView->setTouchEnabled(!open);
+}
+
 void RoomLayer::onTouchEnded(const Touch& touch) {
-    // Any finger may have dragged the pages, but only the first turns them.
-    adjustScrollView(touch.id == 0 ? touch.location.x - touch.start.x : 0);
+    // Any finger may have dragged the pages, but only the first turns them, and none while they hold still.
+    adjustScrollView(touch.id == 0 && !isOverlayOpen() ? touch.location.x - touch.start.x : 0);
 }
 
 void RoomLayer::onBackKey() {
@@ -171,7 +177,7 @@ void RoomLayer::onBackKey() {
         return;
     if (store())
         dismissStore();
-    else if (m_overlayOpen)
+    else if (isOverlayOpen())
         closeUnlockBox();
     else
         menuBackCallback();

@@ -35,6 +35,7 @@ private:
     void menuCancelCallback() { closeUnlockBox(); }
     void menuBackCallback();
 
+    void setOverlayOpen(bool open) override;
     void onTouchEnded(const engine::Touch& touch) override;
     void onTouchCancelled(const engine::Touch& touch) override { onTouchEnded(touch); }
     void onBackKey() override;

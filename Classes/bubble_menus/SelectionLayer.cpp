@@ -23,7 +23,7 @@ Vec2 diagonalScatter(int reach) {
 } // namespace
 
 void SelectionLayer::storeClosed() {
-    m_overlayOpen = false;
+    setOverlayOpen(false);
     refreshCoinLabel();
 }
 
@@ -79,8 +79,9 @@ void SelectionLayer::onTransitionFinished() {
 }
 
 void SelectionLayer::menuShopCallback() {
-    if (std::exchange(m_overlayOpen, true))
+    if (m_overlayOpen)
         return;
+    setOverlayOpen(true);
     addChild(StoreLayer::create(m_type, EnterType::Props), 2, kStoreTag)->run(fadeIn(0.5f));
 }
 

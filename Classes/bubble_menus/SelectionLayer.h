@@ -32,7 +32,9 @@ protected:
     /// Closes the store at once, unless it is showing a box; tells whether it did.
     bool dismissStore();
 
-    bool m_overlayOpen = false; ///< The store, or a box of the screen's own.
+    /// True while the store, or a box of the screen's own, covers the screen.
+    bool isOverlayOpen() const { return m_overlayOpen; }
+    virtual void setOverlayOpen(bool open) { m_overlayOpen = open; }
 
 private:
     static constexpr int kStoreTag = 1314;
@@ -43,6 +45,7 @@ private:
     void actionFinished(engine::Node* meteor) { meteor->removeFromParent(); }
 
     LayerType m_type;
+    bool m_overlayOpen = false;
     engine::Node* m_sky = nullptr;
     Number* m_coinLabel = nullptr;
 };

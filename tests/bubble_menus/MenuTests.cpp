@@ -112,15 +112,36 @@ TEST_F(MenuTest, ATapSkipsTheIntroAndASwipeNeitherSkipsNorPresses) {
                                                              testing::Field(&HostCall::method, "exitGame")));
 }
 
-TEST_F(MenuTest, SwipesOfMoreThanSixtyPointsTurnThePages) {
+TEST_F(MenuTest, SwipesOfMoreThanSixtyPointsTurnThePagesUnlessTheyAreCovered) {
     Player& player = start("RoomLayer", 5);
+    const auto expectPage = [&](int page) {
+        EXPECT_EQ(placeOf("Pointed.png").x, 212.5f + 23 * page);
+        EXPECT_EQ(player.all("Slash.png").at(page).box.center().x, 270);
+    };
     for (const auto& [travel, page] : {std::pair{-60, 4}, {-61, 5}, {-200, 5}, {61, 4}}) {
         player.drag({270, 500}, {270 + travel, 500});
         player.wait(1);
-        EXPECT_EQ(placeOf("Pointed.png").x, 212.5f + 23 * page) << travel;
-        EXPECT_EQ(player.all("Slash.png").at(page).box.center().x, 270);
+        SCOPED_TRACE(travel);
+        expectPage(page);
         EXPECT_FALSE(player.sees("MsgBox.png"));
     }
+
+    player.tapOn("Shop.png");
+    player.wait(1);
+    player.drag({450, 800}, {250, 800});
+    player.back();
+    player.wait(1);
+    expectPage(4);
+
+    player.tap({270, 507});
+    player.drag({450, 800}, {250, 800});
+    player.wait(1);
+    EXPECT_TRUE(player.sees("MsgBox.png"));
+    expectPage(4);
+    player.tapOn("Cancel.png");
+    player.drag({450, 800}, {250, 800});
+    player.wait(1);
+    expectPage(5);
 }
 
 TEST_F(MenuTest, AStoryCostsItsCoinsOnlyOnceItIsOpenedAndSaved) {
