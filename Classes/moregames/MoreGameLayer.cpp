@@ -160,7 +160,8 @@ void MoreGameLayer::openBox(BoxKind kind, const std::string& text) {
 
 void MoreGameLayer::menuConfirmCallback(Node* button) {
     // A refresh behind the box may have emptied the lists.
-    if (button->tag() == Question && m_pendingIndex < std::min(std::ssize(m_gameList), std::ssize(m_urlList)))
+    if (button->tag() == Question && m_pendingIndex >= 0 &&
+        m_pendingIndex < std::min(std::ssize(m_gameList), std::ssize(m_urlList)))
         startDownload(m_pendingIndex);
     menuCancelCallback();
 }

@@ -144,6 +144,21 @@ TEST_F(MenuTest, SwipesOfMoreThanSixtyPointsTurnThePagesUnlessTheyAreCovered) {
     expectPage(5);
 }
 
+TEST_F(MenuTest, APictureIsPickedOnlyAfterLessThanTenPointsSideways) {
+    Player& player = start("RoomLayer", 2);
+    for (const auto& [travel, picks] : {std::pair{Vec2(10, 0), false},
+                                        {Vec2(-10, 0), false},
+                                        {Vec2(9.9f, 0), true},
+                                        {Vec2(-9.9f, 0), true},
+                                        {Vec2(0, -150), true}}) {
+        player.drag({270, 507}, Vec2(270, 507) + travel);
+        EXPECT_EQ(player.sees("MsgBox.png"), picks) << travel.x << " " << travel.y;
+        if (picks)
+            player.tapOn("Cancel.png");
+        player.wait(1);
+    }
+}
+
 TEST_F(MenuTest, AStoryCostsItsCoinsOnlyOnceItIsOpenedAndSaved) {
     Player& player = start("RoomLayer", 2);
     g_iCoin = 599;

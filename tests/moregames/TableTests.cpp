@@ -68,6 +68,7 @@ TEST_F(TableTest, DragsEaseBackIntoRangeAndTapsFindTheCellUnderThem) {
     player.wait(0.3f);
     EXPECT_NEAR(column->contentOffset().y, 130, 0.01);
     player.tap({150, 390});
+    player.drag({150, 390}, {150, 391}); // A point is not yet a drag.
     player.tap({250, 390});
 
     RefreshTableView* row = addTable(TableView::Direction_Horizontal);
@@ -75,7 +76,7 @@ TEST_F(TableTest, DragsEaseBackIntoRangeAndTapsFindTheCellUnderThem) {
     player.wait(0.3f);
     EXPECT_NEAR(row->contentOffset().x, -300, 0.01);
     player.tap({110, 520});
-    EXPECT_EQ(tapped, (std::vector{4, -1, 3}));
+    EXPECT_EQ(tapped, (std::vector{4, 4, -1, 3}));
 }
 
 TEST_F(TableTest, AnArmedPullAsksForOneRefreshWhetherReleasedOrCancelled) {
