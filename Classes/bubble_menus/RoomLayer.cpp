@@ -155,7 +155,8 @@ void RoomLayer::menuConfirmCallback() {
 }
 
 void RoomLayer::menuBackCallback() {
-    if (!g_bAllowedExit)
+    // The store hides this button and has a back button of its own elsewhere.
+    if (!g_bAllowedExit || store())
         return;
     progress().storyId = 1;
     leaveFor(StartLayer::scene());

@@ -203,6 +203,7 @@ TEST_F(MenuTest, TheStoreSellsUntilTheCoinsRunOutAndTheBackKeyRefreshesItsOwner)
     Player& player = start("RoomLayer");
     player.tapOn("Shop.png");
     player.wait(1);
+    player.tap({40, 70}); // Where the screen's own back button lies hidden.
     for (const char* price : {"60.png", "120.png", "10.png", "40.png", "120.png"})
         player.tapOn(price);
     EXPECT_EQ(std::tuple(g_iProp_WSheet, g_iProp_YSheet, g_iProp_Ice, g_iProp_Sprite),
