@@ -82,13 +82,17 @@ void RoomLayer::initScrollView() {
     m_pageMarker = addChildAt(Sprite::fromFrame("Pointed.png"), kFirstPageDot, 1);
 }
 
-void RoomLayer::addPage(Node& container, const structStory& story, float x) {
+MenuItem* RoomLayer::storyItem(const structStory& story, float x) {
     Sprite* picture = Sprite::fromFrame(story.locked ? story.lockedFrame : story.openFrame);
     if (story.locked)
         picture->addChildAt(Sprite::fromFrame("Story_Lock.png"), {270, 50});
-    MenuItem* item =
-        m_storyItems.emplace_back(MenuItem::create(picture, nullptr, {this, &RoomLayer::menuLevelCallback}));
+    MenuItem* item = MenuItem::create(picture, nullptr, {this, &RoomLayer::menuLevelCallback});
     item->setPosition({x, 507});
+    return item;
+}
+
+void RoomLayer::addPage(Node& container, const structStory& story, float x) {
+    m_storyItems.push_back(storyItem(story, x));
 
     container.addChildAt(anchoredFrame(story.titleFrame, {0.5f, 0}), {x, 675})->run(pulse());
 
@@ -148,10 +152,23 @@ void RoomLayer::menuConfirmCallback() {
         g_iCoin -= kUnlockPrice;
         loadStories();
         logLine("run open");
+        showOpened();
         closeUnlockBox();
         adjustScrollView();
     }
     refreshCoinLabel();
+}
+
+void RoomLayer::showOpened() {
+    // The player has just paid for this story, so its page loses the padlock and the price at once.
+    const structStory* story = progress().currentStory();
+    if (!story || progress().storyId > std::ssize(m_storyItems))
+        return;
+    MenuItem*& item = m_storyItems[progress().storyId - 1];
+    MenuItem* opened = storyItem(*story, item->position().x);
+    item->parent()->addChild(opened);
+    item->removeFromParent();
+    item = opened;
 }
 
 void RoomLayer::menuBackCallback() {

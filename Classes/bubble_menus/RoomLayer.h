@@ -24,11 +24,17 @@ private:
     void initMenu();
     void addPage(engine::Node& container, const structStory& story, float x);
 
+    /// The picture of `story`, at `x` in the row of pages, as a button that picks it.
+    engine::MenuItem* storyItem(const structStory& story, float x);
+
     /// Turns the page if the finger travelled far enough sideways, and scrolls to the present one.
     void adjustScrollView(float travel = 0);
 
     void openUnlockBox();
     void closeUnlockBox();
+
+    /// Shows the current story, which has just been bought, as open.
+    void showOpened();
 
     void menuLevelCallback(engine::Node* item);
     void menuConfirmCallback();

@@ -176,6 +176,8 @@ TEST_F(MenuTest, AStoryCostsItsCoinsOnlyOnceItIsOpenedAndSaved) {
     EXPECT_FALSE(player.sees("MsgBox.png"));
     player.tap({270, 507});
     player.tapOn("Confirm.png");
+    EXPECT_TRUE(player.sees("Desert_Open.png"));
+    EXPECT_EQ(player.all("Story_Lock.png").size(), 4u);
     EXPECT_EQ(shownCoins(), "0");
     EXPECT_EQ(data.read("defaults.txt"), "num 0\n");
     player.tap({270, 507});
