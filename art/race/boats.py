@@ -52,7 +52,7 @@ def shadow(number):
 
 def airborne(number, height):
     """The boat in a jump, `height` from 0 to 1: nearer the eye, with its shadow left below."""
-    below = shadow(number).zoom(1 - 0.2 * height).fade(1 - 0.1 * height)
+    below = shadow(number).zoom(1 - 0.3 * height).fade(1 - 0.2 * height)
     flying = boat(number).scale(1 + 0.4 * height, 1 + 0.33 * height)
-    return (drawing(180, 260).place(below, 90 + 30 * height, 139 + 22 * height)
+    return (drawing(180, 260).place(below, 90 + 40 * height, 139 + 46 * height)
             .place(flying, y=130 - 24 * height))
