@@ -32,21 +32,34 @@ WINDOW = (265, 445)
 TROPHY = (53, 59)  # Like the next, a point on a row, from its lower left corner.
 SEAL = (412, 116)
 
+# The board behind the rows, by its centre, and the band under the upper rail that heads the list. The rows
+# scroll up to the rail, so the band is drawn over them; the first row rests just below it.
+BOARD = (484, 640, 460)
+HEADER = (708, 752)
+
 
 def _rail(y):
     """Covers the edge at which the rows are cut off."""
-    rail = button(484, 36, HULL, radius=14).place(chequers(24, 2, 6).clip(radius=3), y=15.5)
-    return around(*WINDOW, (rail, WINDOW[0], y))
+    return button(484, 36, HULL, radius=14).place(chequers(24, 2, 6).clip(radius=3), y=15.5), WINDOW[0], y
+
+
+def _header():
+    """The part of the board that lies under the band, with the list's heading on it."""
+    width, height, centre = BOARD
+    top = centre + height / 2
+    bottom, upper = HEADER
+    page = board(width, height, radius=20, border=7).place(caption("EACH ONE PAYS COINS", 18), y=top - 727)
+    return page.crop(0, top - upper, width, upper - bottom), WINDOW[0], (bottom + upper) / 2
 
 
 def window():
     arrow = icon("next", 26, on=ACCENT).rotate(-90)
+    width, height, centre = BOARD
     return {
         "chengjiu_top.png": title_sign("ACHIEVEMENTS", 380, 68),
-        "maskboard_bottom.png": around(*WINDOW, (board(484, 640, radius=20, border=7), WINDOW[0], 460),
-                                       (caption("EACH ONE PAYS COINS", 18), WINDOW[0], 727)),
-        "mask_board.png": _rail(768),
-        "mask_board-black.png": _rail(148),
+        "maskboard_bottom.png": around(*WINDOW, (board(width, height, radius=20, border=7), WINDOW[0], centre)),
+        "mask_board.png": around(*WINDOW, _header(), _rail(768)),
+        "mask_board-black.png": around(*WINDOW, _rail(148)),
         "dizuo_huatiao.png": shifted(plate(16, 360), 0, 16),
         "up_huatiao01.png": shifted(round_button(42, ACCENT, arrow), 7, 0),
         "up_huatiao02.png": shifted(round_button(42, ACCENT, arrow, pressed=True), 7, 0),
