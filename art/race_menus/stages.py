@@ -85,7 +85,7 @@ def _chart():
                    stand("tree", 226, 706, 34), stand("palm", 376, 692, 46), stand("palm", 64, 812, 58),
                    stand("lighthouse", 140, 838, 72), stand("crane", 262, 818, 56),
                    stand("cargo", 330, 784, 70),
-                   stand("yacht", 84, 862, 30), chequered_flag(48).at(392, 788))
+                   stand("yacht", 84, 862, 30), chequered_flag(48).at(298, 824))
     for stage, stop in enumerate(STOPS):
         land = land.place(round_button(44, THEMES[stage % 3], caption(str(stage + 1), 17, THEMES[stage % 3])),
                           *stop)
@@ -114,7 +114,7 @@ def cards():
 
 def controls():
     """Back and play are centred close to the screen's corners, so their pictures stand further in."""
-    frames = {"carbg (5).png": shifted(padlock(84).behind(halo(130, DECK.outline)), 0, 72)}
+    frames = {"carbg (5).png": shifted(halo(130, DECK.outline).place(padlock(84)), 0, 72)}
     for back, play, arrow, pressed in (("62", "63", "101", False), ("68", "67", "102", True)):
         frames[f"{back}.png"] = shifted(race_button(130, 64, HULL, "back", "BACK", pressed=pressed), 36, 25)
         frames[f"{play}.png"] = shifted(race_button(130, 64, GREEN, "play", "GO", pressed=pressed), -36, 25)
