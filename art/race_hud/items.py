@@ -43,7 +43,7 @@ ITEMS = [
     Item("low_50%", "low", LIME, symbol("mine", 100), "-50%", "CLEAR WATER",
          "Half the rivals and\nfewer obstacles"),
     Item("score_10%", "score", BLUE, star(100), "+10%", "STAR BONUS",
-         "Gates and combo items\npay 10% more points"),
+         "Gates and combo items\npay extra points"),
     # A race shows the hot start's small icon for this one, so the two look alike.
     Item("combo+100%", "combo+100%", PINK, _CHEVRONS, "x2", "TWIN COMBO", "Your combo grows\ntwice as fast"),
 ]
