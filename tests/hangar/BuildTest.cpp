@@ -1,4 +1,5 @@
 #include "Build.h"
+#include "Engine.h"
 #include "HeroType.h"
 #include "ScreenTest.h"
 
@@ -59,6 +60,20 @@ TEST_F(Upgrades, EachAttributeRaisesItsOwnStatisticOfTheSelectedBoat) {
         EXPECT_EQ(litPips(), attribute);
     }
     EXPECT_EQ(player->sceneName(), "Build");
+}
+
+TEST_F(Upgrades, EveryBoatShowsItsOwnGunAndEngine) {
+    for (int boat = 0; boat < 6; ++boat) {
+        SCOPED_TRACE(boat);
+        HeroType::heroType = boat;
+        open("Build");
+        EXPECT_TRUE(player->sees(formatted("saiting%d.png", boat)));
+        for (const auto& [attribute, picture] : {std::pair(0, "wuqi_00%d.png"), {2, "sudu_00%d.png"}}) {
+            select(attribute);
+            EXPECT_TRUE(player->sees(formatted(picture, boat + 1)));
+            player->back();
+        }
+    }
 }
 
 TEST_F(Upgrades, OneKeySkipsWhatItCannotPayAndGreysOutWhenAllIsBought) {

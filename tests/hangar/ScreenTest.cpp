@@ -1,12 +1,20 @@
 #include "ScreenTest.h"
 
+#include "io/Files.h"
 #include "scene/Director.h"
 
 #include <cstring>
 
 using namespace engine;
 
+void ScreenTest::expectNothingMissing() {
+    EXPECT_THAT(files::missingAssets(), testing::IsEmpty());
+}
+
 void ScreenTest::start(const std::string& screen, std::optional<Size> surface) {
+    // A new player forgets what the last one missed.
+    if (player)
+        expectNothingMissing();
     player.emplace(
         Options{.start = {Game::Race, screen}, .dataDirectory = directory.path(), .size = surface});
 }

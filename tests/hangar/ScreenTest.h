@@ -16,7 +16,14 @@ protected:
 
     ScreenTest() { GameScene::teacheIsOver = 1; }
 
-    /// Starts the game on `screen`, by default on a surface of the design size.
+    void TearDown() override { expectNothingMissing(); }
+
+    /// Whatever the player has been shown or has heard, no frame, file, animation, glyph or sound may have
+    /// been missing.
+    static void expectNothingMissing();
+
+    /// Starts the game on `screen`, by default on a surface of the design size. What the last start missed
+    /// is checked first.
     void start(const std::string& screen, std::optional<engine::Size> surface = {});
 
     /// As `start`, and waits until everything has slid and faded in.

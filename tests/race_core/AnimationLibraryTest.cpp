@@ -17,7 +17,11 @@ std::vector<std::string> framesOf(const std::string& name) {
     return names;
 }
 
-using AnimationPacks = ScreenTest;
+class AnimationPacks : public ScreenTest {
+protected:
+    /// The pack of the test names a frame that no sheet holds, on purpose.
+    void TearDown() override {}
+};
 
 TEST_F(AnimationPacks, APackDefinesReplacesAndFreesThem) {
     start("MainScene");

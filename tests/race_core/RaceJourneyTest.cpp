@@ -59,8 +59,9 @@ TEST_F(RaceJourney, TheRarestSceneryAndEveryDigitHaveTheirPictures) {
     EXPECT_THAT(pieces, SizeIs(28));
 
     for (const char* font :
-         {"daoju_num.fnt", "combo-num.fnt", "mubiaojuli-num.fnt", "score_num.fnt", "price_num.fnt"})
+         {"daoju_num.fnt", "mubiaojuli-num.fnt", "score_num.fnt", "price_num.fnt", "zuanshi-jinbi_num.fnt"})
         BitmapLabel::create("0123456789", font);
+    BitmapLabel::create("X0123456789", "combo-num.fnt");
 }
 
 } // namespace

@@ -1,13 +1,8 @@
 #include "RaceTest.h"
 
-#include "io/Files.h"
 #include "scene/Director.h"
 
 using namespace engine;
-
-void RaceTest::TearDown() {
-    EXPECT_THAT(files::missingAssets(), testing::IsEmpty());
-}
 
 void RaceTest::beginRace() {
     start("MainScene");

@@ -8,9 +8,6 @@ class RaceTest : public ScreenTest {
 protected:
     using Phase = GameScene::Phase;
 
-    /// Whatever a test has played, no frame, file, animation, glyph or sound may have been missing.
-    void TearDown() override;
-
     /// Starts a race and waits for the end of its countdown.
     void beginRace();
 

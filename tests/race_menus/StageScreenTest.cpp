@@ -66,6 +66,16 @@ TEST_F(StageScreens, TheBriefingStartsEvenALockedStage) {
     expectCompleteRaceAt(11);
 }
 
+TEST_F(StageScreens, EachBriefingRingsItsOwnStopOnTheChart) {
+    for (int stage = 0; stage < 12; ++stage) {
+        SCOPED_TRACE(stage);
+        HeroLevel::levelType = stage;
+        start("levleHelp");
+        const std::string marker = formatted("ditu (%d).png", stage + 1);
+        EXPECT_TRUE(player->waitUntil([&] { return player->sees(marker); }, 1));
+    }
+}
+
 TEST_F(StageScreens, BackLeadsFromTheBriefingToTheStageSelectAndOnToTheBoats) {
     start("levleHelp");
     player->tapOn("62.png");
