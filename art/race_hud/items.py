@@ -31,8 +31,8 @@ MYSTERY = Item("suiji", "suiji", PURPLE, symbol("gift", 100), "?", "MYSTERY BOX"
 ITEMS = [
     Item("break_30%", "break", TEAL, symbol("shield", 100), "-30%", "ARMOUR", "Hits cost 30%\nless health"),
     Item("coin_20%", "coin", GREEN, _COINS, "x2", "DOUBLE LOOT", "Coins and gems\ncount twice"),
-    Item("time_20%", "time", SKY, symbol("stopwatch", 100), "", "OLD STOPWATCH",
-         "Just a keepsake.\nBetter luck next time!"),
+    Item("time_20%", "time", SKY, symbol("stopwatch", 100), "+20%", "STOPWATCH",
+         "Speed strips boost\nyou 20% longer"),
     Item("bullet_20%", "bullet", PURPLE, symbol("shells", 100), "+20%", "BIG SHOTS",
          "Your guns hit\n20% harder"),
     Item("chongci", "chongci", BLUE, icon("bolt", 100, YELLOW, on=NAVY), "", "DASH",
