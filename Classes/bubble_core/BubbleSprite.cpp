@@ -35,6 +35,8 @@ constexpr OverlayAnimation kOverlayAnimations[] = {
     {kCobweb, "Cobweb", 8}, {16, "WSheep", 9},          {17, "Swirl", 20},
 };
 
+/// A cobweb while its spider is out eating.
+constexpr const char* kEmptyCobweb = "buff_cob_web_empty.png";
 constexpr float kFrameSeconds = 0.1f;
 constexpr float kCrawlSeconds = 0.3f;
 constexpr int kBareSpecialZ = 2;
@@ -116,12 +118,20 @@ void BubbleSprite::playElfBoom(bool finite, float delay) {
 }
 
 void BubbleSprite::playSpiderAnimal(Vec2 target) {
+    showSpiderAtHome(false);
     m_animation = play("Spider/Spider", 5);
     m_animation->run(moveBy(kCrawlSeconds, target - position()));
 }
 
 void BubbleSprite::removeAnimalAciton() {
     discard(m_animation);
+    showSpiderAtHome(true);
+}
+
+void BubbleSprite::showSpiderAtHome(bool home) {
+    Sprite* web = m_overlayType == kCobweb ? m_overlay.get() : m_spriteFlag == kCobweb ? m_main : nullptr;
+    if (web)
+        web->setFrame(home ? kPictures[kCobweb] : kEmptyCobweb);
 }
 
 void BubbleSprite::playBuffAnimation(bool finite, float delay) {

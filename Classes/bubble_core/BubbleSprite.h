@@ -28,10 +28,10 @@ public:
     /// The blast, over a main picture.
     void playElfBoom(bool finite, float delay);
 
-    /// A spider that crawls to `target`, a point of the parent, and stays there.
+    /// A spider that crawls out of the node's cobweb to `target`, a point of the parent, and stays there.
     void playSpiderAnimal(engine::Vec2 target);
 
-    /// Removes the latest emotion or spider.
+    /// Removes the latest emotion or spider; a spider goes back into its cobweb.
     void removeAnimalAciton();
 
     /// The animation of the latest overlay, if it has one; also after `removeBuf`.
@@ -51,6 +51,9 @@ private:
     void showMain(int flag);
     void showOverlay(int flag, int z = 0);
     void replaceOverlay(int flag);
+
+    /// Shows the cobweb, if the node has one, with its spider or without.
+    void showSpiderAtHome(bool home);
 
     /// A new child that plays the frames named `prefix` and 0001.png onwards.
     engine::Sprite* play(const std::string& prefix, int frames, bool finite = false, float linger = 0);

@@ -50,8 +50,8 @@ def _spider(phase=0):
     return sketch("spider", skin=ball(_NIGHTSHADE), step=f"{step:.1f}", counterstep=f"{-step:.1f}")
 
 
-def _cobweb(phase=0):
-    """It may lie over an animal, so its backing is thin."""
+def _cobweb(phase=0, spider=True):
+    """It may lie over an animal, so its backing is thin. Its spider leaves it while it eats a neighbour."""
     def thread(radius):
         sag, end = polar(50, 50, radius * 0.76, 22.5), polar(50, 50, radius, 45)
         return "M50 {}Q{:.1f} {:.1f} {:.1f} {:.1f}".format(50 - radius, *sag, *end)
@@ -59,6 +59,8 @@ def _cobweb(phase=0):
     silk = "M50 50V3" + "".join(map(thread, (19, 32, 45)))
     web = drawing(100, 100, circle(50, 50, 47, radial((NAVY.outline, 0.4), (NAVY.outline, 0.65))),
                   _around(line(silk, NAVY.outline, 5.4), 8), _around(line(silk, WHITE, 2.6), 8))
+    if not spider:
+        return web
     return web.place(_spider(phase).outline(WHITE, 2).scale(0.54), 54, 58 + 3 * math.sin(phase * math.tau))
 
 
@@ -118,6 +120,7 @@ def stills():
         "bomb.png": _bomb().fit(CELL),
         "swirl.png": _swirl().fit(CELL),
         "buff_cob_web.png": _cobweb().fit(CELL),
+        "buff_cob_web_empty.png": _cobweb(spider=False).fit(CELL),
         "buff_frozen_ball.png": _frozen_ball().fit(CELL),
         "buff_frozen_thorn.png": sketch("ice", thickness=0.34).fit(60),
         "buff_frozen_rupture.png": sketch("ice", thickness=0.12, show="cracks", hide="glint").fit(60),

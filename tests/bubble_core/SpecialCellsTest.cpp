@@ -102,11 +102,14 @@ TEST_F(SpecialCells, ASpiderEatsItsFirstNeighbourAfterThreeSecondsButNeverTheCei
     ASSERT_THAT(picture(), ElementsAre("2..w2...", "...2.5..", "........", "........"));
     player->wait(2.8f);
     EXPECT_THAT(flags({3, 4}), Not(IsEmpty()));
+    EXPECT_EQ(count("buff_cob_web.png"), 0) << "the spider is out, not also at home";
+    EXPECT_EQ(count("buff_cob_web_empty.png"), 1);
 
     player->wait(0.3f);
     EXPECT_THAT(picture(), ElementsAre("2..w....", "...2....", "........", "........"));
     EXPECT_EQ(count("xiaozhu.png"), 1) << "the pig that hung from the meal is falling";
     EXPECT_THAT(player->nodes(), Each(Field(&ShownNode::content, Not(HasSubstr("Spider")))));
+    EXPECT_EQ(count("buff_cob_web.png"), 1) << "the spider is back in its web";
     expectWholeCeiling();
 }
 
