@@ -19,6 +19,7 @@ std::deque<std::weak_ptr<Texture>> g_awaited;
 } // namespace
 
 struct Texture::Source {
+    std::string name;
     std::string path;
     std::optional<Image> image;
     std::once_flag decoding;
@@ -34,12 +35,14 @@ struct Texture::Source {
     }
 };
 
-TexturePtr Texture::open(const std::string& path) {
+TexturePtr Texture::open(const std::string& name) {
+    const std::string path = files::fullPath(name);
     auto header = Image::measure(path);
     if (!header)
         return nullptr;
 
     auto texture = std::make_shared<Texture>(std::move(*header));
+    texture->m_source->name = name;
     texture->m_source->path = path;
     if (g_decoder) {
         g_awaited.push_back(texture);
@@ -89,7 +92,7 @@ void Texture::bind(bool filtered) {
 void Texture::upload() {
     m_source->decode();
     if (!m_source->image) {
-        files::reportMissing(m_source->path);
+        files::reportMissing(m_source->name);
         m_source->image = Image{1, 1, false, {0, 0, 0, 0}};
     }
     const Image& image = *m_source->image;

@@ -11,8 +11,9 @@ namespace engine {
 /// needed, so a run that draws nothing needs no GL context.
 class Texture {
 public:
-    /// Null when `path` is no readable picture.
-    static std::shared_ptr<Texture> open(const std::string& path);
+    /// The picture file `name` of the package, or at a full path. Null when it is no readable picture; one
+    /// that cannot be decoded later is reported by that name and shows nothing.
+    static std::shared_ptr<Texture> open(const std::string& name);
 
     /// From now on files are decoded in the background as soon as they are opened, so that first drawing them
     /// does not stall a frame. For hosts that draw every frame.

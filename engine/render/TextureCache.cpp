@@ -13,7 +13,7 @@ TexturePtr TextureCache::texture(const std::string& name) {
     if (const auto found = m_textures.find(name); found != m_textures.end())
         return found->second;
 
-    TexturePtr opened = Texture::open(files::fullPath(name));
+    TexturePtr opened = Texture::open(name);
     if (!opened)
         files::reportMissing(name);
     else if (!name.starts_with('/'))

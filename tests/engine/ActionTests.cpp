@@ -111,3 +111,49 @@ TEST_F(ActionTest, SelectorsRunOnceEachAtTheirInterval) {
     run(571);
     EXPECT_EQ(std::tuple(counter->frames, counter->seconds, counter->once), std::tuple(100, 10, 1));
 }
+
+TEST_F(ActionTest, InstantStepsAndFrameAnimationsLeaveTheirMark) {
+    const auto frame = [](const char* name) { return std::make_shared<const Frame>(Frame{name}); };
+    Sprite* sprite = scene->addChild(Sprite::create());
+    sprite->run(
+        sequence(hide(), flipX(true), flipY(true), place({7, 8}), fadeTo(0.1f, 100), rotateBy(0.1f, -450),
+                 animate(std::make_shared<Animation>(Animation{{frame("a"), frame("b"), frame("c")}, 0.05f})),
+                 show()));
+    scene->addChild(make<Node>())->run(sequence(delay(0.1f), removeSelf()));
+    run();
+    EXPECT_FALSE(sprite->isVisible());
+    EXPECT_TRUE(sprite->isFlippedX() && sprite->isFlippedY());
+    EXPECT_EQ(sprite->position(), Vec2(7, 8));
+    run(16);
+    EXPECT_EQ(sprite->frame()->name, "b");
+    run(14);
+    EXPECT_EQ(std::tuple(sprite->opacity(), sprite->rotation(), sprite->frame()->name, sprite->isVisible()),
+              std::tuple(100, -450.0f, "c", true));
+    EXPECT_THAT(scene->children(), ElementsAre(sprite));
+}
+
+TEST_F(ActionTest, EasingsStartAndEndOnTheWayAndBendItAsNamed) {
+    struct Case {
+        Easing easing;
+        float middle, lowest, highest; ///< At half time, and the extremes on the way.
+    };
+    const Case cases[] = {
+        {ease::quadraticOut, 0.75f, 0, 1},       {ease::squareRootOut, 0.7071f, 0, 1},
+        {ease::sineIn, 0.2929f, 0, 1},           {ease::sineOut, 0.7071f, 0, 1},
+        {ease::sineInOut, 0.5f, 0, 1},           {ease::backIn, -0.0877f, -0.1f, 1},
+        {ease::backOut, 1.0877f, 0, 1.1f},       {ease::backInOut, 0.5f, -0.1f, 1.1f},
+        {ease::elasticOut, 1.0156f, 0, 1.3731f},
+    };
+    for (const Case& each : cases) {
+        float lowest = 0, highest = 0;
+        for (int step = 0; step <= 1000; ++step) {
+            lowest = std::min(lowest, each.easing(step / 1000.0f));
+            highest = std::max(highest, each.easing(step / 1000.0f));
+        }
+        EXPECT_NEAR(each.easing(0), 0, 1e-3) << each.middle;
+        EXPECT_NEAR(each.easing(1), 1, 1e-3) << each.middle;
+        EXPECT_NEAR(each.easing(0.5f), each.middle, 1e-3);
+        EXPECT_NEAR(lowest, each.lowest, 1e-3) << each.middle;
+        EXPECT_NEAR(highest, each.highest, 1e-3) << each.middle;
+    }
+}

@@ -1,3 +1,4 @@
+#include "LogCapture.h"
 #include "OffscreenSurface.h"
 #include "Stage.h"
 #include "render/Renderer.h"
@@ -168,19 +169,22 @@ TEST_F(DrawingTest, ProgressTimersShowTheirShare) {
 }
 
 TEST_F(DrawingTest, TransitionsShowBothScenesInTheirPlaces) {
-    const std::tuple<Transition, Color, Color> halfway[] = {
-        {Transition::fade(1), kBlack, kBlack},
-        {Transition::slideFromLeft(1), kGreen, kRed},
-        {Transition::slideFromRight(1), kRed, kGreen},
-        {Transition::tilesToTopRight(1), kGreen, kRed},
+    // The leaving scene is red, the arriving one green; the second point lies one tile right of the first.
+    const std::tuple<Transition, Color, Color, Color> halfway[] = {
+        {Transition::fade(1), kBlack, kBlack, kBlack},
+        {Transition::slideFromLeft(1), kGreen, kGreen, kRed},
+        {Transition::slideFromRight(1), kRed, kRed, kGreen},
+        {Transition::tilesToTopRight(1), kGreen, kGreen, kRed},
+        {Transition::tilesAtRandom(1), kGreen, kRed, kGreen},
     };
-    for (const auto& [transition, bottomLeft, topRight] : halfway) {
+    for (const auto& [transition, bottomLeft, nextTile, topRight] : halfway) {
         director.replaceScene(Scene::holding(ColorLayer::create(kRed, 255)));
         run();
         director.replaceScene(Scene::holding(ColorLayer::create(kGreen, 255)), transition);
         run(31);
         draw();
         EXPECT_EQ(at(30, 30), bottomLeft);
+        EXPECT_EQ(at(90, 30), nextTile);
         EXPECT_EQ(at(510, 930), topRight);
     }
 }
@@ -228,16 +232,34 @@ TEST_F(DrawingTest, ParticlesStayBehindAMovingEmitterWhichRemovesItself) {
     EXPECT_THAT(scene->children(), IsEmpty());
 }
 
-TEST_F(DrawingTest, WhatIsMissingIsRecordedAndShowsNothing) {
-    package.write("broken.png", package.read("page.png").substr(0, 70));
-    scene->addChildAt(Sprite::fromFrame("outside.png"), {100, 100})
-        ->run(animate(AnimationCache::shared().get("dance")));
-    scene->addChildAt(Sprite::fromFile("broken.png"), {100, 100});
-    scene->addChild(ParticleSystem::fromFile("sheet.png"));
-    audio::playEffect("bang.ogg");
-    run(2);
+TEST_F(DrawingTest, SmokeRisesFromItsEmitterWithoutEnd) {
+    ParticleStyle style = ParticleStyle::smoke();
+    style.texture = "page.png";
+    auto* smoke = scene->addChildAt(ParticleSystem::create(style), {270, 100});
+    run(60 * 30);
     draw();
+    EXPECT_GT(smoke->particleCount(), 100u);
+    EXPECT_LE(smoke->particleCount(), 150u);
+    const Color above = at(270, 200);
+    EXPECT_GT(above.r + above.g + above.b, 90);
+    EXPECT_EQ(at(270, 50), kBlack);
+    EXPECT_EQ(at(150, 200), kBlack);
+}
+
+TEST_F(DrawingTest, WhatIsMissingIsRecordedAndShowsNothing) {
+    const LogCapture log;
+    package.write("broken.png", package.read("page.png").substr(0, 70));
+    for (int time = 0; time < 2; ++time) {
+        scene->addChildAt(Sprite::fromFrame("outside.png"), {100, 100})
+            ->run(animate(AnimationCache::shared().get("dance")));
+        scene->addChildAt(Sprite::fromFile("broken.png"), {100, 100});
+        scene->addChild(ParticleSystem::fromFile("sheet.png"));
+        audio::playEffect("bang.ogg");
+        run(2);
+        draw();
+    }
     EXPECT_EQ(at(100, 100), kBlack);
     EXPECT_THAT(files::missingAssets(),
-                testing::IsSupersetOf({"outside.png", "dance", "sheet.png", "bang.ogg"}));
+                ElementsAre("bang.ogg", "broken.png", "dance", "outside.png", "sheet.png"));
+    EXPECT_EQ(std::ranges::count(log.text(), '\n'), 5) << "once each:\n" << log.text();
 }

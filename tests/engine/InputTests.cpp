@@ -143,3 +143,23 @@ TEST_F(InputTest, APushedSceneFreezesTheOneBelowUntilPopped) {
     EXPECT_NEAR(below->x(), 11, 0.01);
     EXPECT_THAT(heard, ElementsAre("below"));
 }
+
+TEST_F(InputTest, MenusSwallowAtTheirPriorityAndRegisteringAgainInMidTouchIsHarmless) {
+    Listener* first = listen("first", TouchMode::Targeted, -300);
+    listen("before", TouchMode::Targeted, Menu::kTouchPriority - 1);
+    Listener* after = listen("after", TouchMode::Targeted, Menu::kTouchPriority + 1);
+    scene->addChild(Menu::create({button("menu", {100, 100})}));
+    const Ref stranger = make<Listener>(heard, "stranger", TouchMode::Targeted, -200);
+    first->whenTouched = [&, once = true]() mutable {
+        if (std::exchange(once, false)) {
+            stranger->setTouchEnabled(false);
+            first->setTouchEnabled(true);
+            after->setTouchEnabled(true);
+            listen("newcomer", TouchMode::Targeted, -250);
+        }
+    };
+    tap({100, 100});
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("first", "before", "menu"));
+    tap({400, 400});
+    EXPECT_THAT(heard, ElementsAre("first", "newcomer", "before", "after"));
+}
