@@ -30,6 +30,19 @@ Size parseSize(const std::string& text) {
     return {width, height};
 }
 
+/// Accepts a host name or address, with a port if need be; it becomes part of a web address.
+void checkHost(const std::string& text) {
+    constexpr unsigned long kLastPort = 65535;
+    const auto colon = text.rfind(':');
+    const std::string host = text.substr(0, colon);
+    const std::string port = colon == std::string::npos ? "1" : text.substr(colon + 1);
+    const auto isHostCharacter = [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '-'; };
+    if (host.empty() || !std::ranges::all_of(host, isHostCharacter) || port.empty() || port.size() > 5 ||
+        !std::ranges::all_of(port, [](unsigned char c) { return std::isdigit(c); }) ||
+        std::stoul(port) - 1 >= kLastPort)
+        throw CLI::ValidationError("--catalogue-host", text + " is not a host such as localhost:8080");
+}
+
 /// The game that has `screen`, which must be the `chosen` one if there is a choice.
 Game gameOfScreen(const std::string& screen, std::optional<Game> chosen) {
     std::string known;
@@ -95,6 +108,10 @@ std::variant<Options, int> Options::fromCommandLine(const std::string& descripti
             start.screen = "GameLayer";
         start.game =
             start.screen.empty() ? chosen.value_or(Game::Bubble) : gameOfScreen(start.screen, chosen);
+        if (start.game == Game::Race && app.count("--story") + app.count("--level") > 0)
+            throw CLI::ValidationError("--story and --level", "the race game has no worlds or levels");
+        if (!options.catalogueHost.empty())
+            checkHost(options.catalogueHost);
         if (app.count("--size") > 0)
             options.size = parseSize(size);
     } catch (const CLI::CallForHelp& help) {

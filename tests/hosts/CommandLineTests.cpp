@@ -14,6 +14,11 @@ TEST(CommandLine, WhatIsWrongGetsOneLineAndAFailingExit) {
         {"--scene Nowhere", "no screen Nowhere"},
         {"--game race --scene RoomLayer", "no screen RoomLayer"},
         {"--story 1 --level 21", "--level"},
+        {"--game race --level 2", "race game has no"},
+        {"--scene MainScene --story 2", "race game has no"},
+        {"--catalogue-host a/b?c", "not a host"},
+        {"--catalogue-host localhost:0", "not a host"},
+        {"--catalogue-host :80", "not a host"},
         {"--size 540", "540x960"},
         {"--resources " + data / "none", "no resources"},
         {"--data-dir " + data / "file/below", "cannot write"},
@@ -55,6 +60,12 @@ TEST(Playtest, AnswersEveryLineAndSurvivesNonsense) {
     EXPECT_EQ(last["frame"], 100);
     EXPECT_EQ(last["nodes"][0]["picture"], "logo_0010.png");
     EXPECT_EQ(last["nodes"][0]["y"], 580);
+}
+
+TEST(Playtest, TheEndOfInputClosesTheWindowWhichSaves) {
+    const TempDirectory data;
+    runProcess(builtFile("playtest") + " --scene MainMenuScene --data-dir " + data.path(), "run 60\n");
+    EXPECT_TRUE(data.has("good_rms")) << "the race game keeps its record when it goes to the background";
 }
 
 TEST(Playtest, TheSeedAloneDecidesARunAndDrawingChangesNothing) {
