@@ -108,6 +108,21 @@ TEST_F(DrawingTest, OrderOpacityAndAdditiveLight) {
     EXPECT_EQ(at(140, 140), (Color{204, 0, 0}));
 }
 
+TEST_F(DrawingTest, LinesHaveTheirWidthAndFollowTheirNode) {
+    struct Line : Node {
+        void draw(Renderer& renderer) override { renderer.drawLine({0, 0}, {100, 100}, 6, {kGreen}); }
+    };
+    scene->addChildAt(make<Line>(), {300, 300});
+    scene->addChildAt(make<Line>(), {100, 300})->setRotation(90);
+    draw();
+    EXPECT_EQ(at(350, 350), kGreen);
+    EXPECT_EQ(at(352, 348), kGreen);
+    EXPECT_EQ(at(350, 360), kBlack);
+    EXPECT_EQ(at(360, 350), kBlack);
+    EXPECT_EQ(at(150, 250), kGreen) << "turned clockwise";
+    EXPECT_EQ(at(150, 350), kBlack);
+}
+
 TEST_F(DrawingTest, OneTextureIsOneCallAndWhatCannotShowCostsNothing) {
     for (int index = 0; index < 300; ++index) {
         scene->addChildAt(whole(), {index, index});

@@ -96,9 +96,10 @@ TEST_F(InputTest, AScrollViewClipsItsButtonsAndSpringsBackIntoRange) {
     Layer* content = Layer::create();
     content->addChild(Menu::create({button("item", {100, 200})}));
     auto* view = scene->addChild(ScrollView::create({540, 200}, content, ScrollView::Axis::Vertical));
+    listen("below", TouchMode::Standard);
     tap({100, 220});
     tap({100, 180});
-    EXPECT_THAT(heard, ElementsAre("item"));
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("below", "item"));
 
     for (const auto& [pull, rest] : {std::pair{300, 0}, std::pair{-2000, -760}}) {
         director.input().touchBegan(0, {400, 100});
@@ -107,6 +108,7 @@ TEST_F(InputTest, AScrollViewClipsItsButtonsAndSpringsBackIntoRange) {
         run(30);
         EXPECT_EQ(view->contentOffset(), Vec2(0, rest));
     }
+    EXPECT_THAT(heard, ElementsAre("below", "below")) << "a scroll view swallows nothing";
 }
 
 TEST_F(InputTest, InATransitionBothScenesRunAndNeitherGetsInput) {
