@@ -61,6 +61,25 @@ protected:
 
 } // namespace
 
+TEST_F(DrawingTest, PlacesCountFromTheLowerLeftOfTheParentsBox) {
+    Layer* shrunk = scene->addChild(Layer::create());
+    shrunk->setScale(0.5f);
+    Sprite* sprite = shrunk->addChildAt(Sprite::plain({100, 50}, kWhite, 255), {200, 200});
+    Node* onSprite = sprite->addChild(make<Node>());
+    Menu* menu = scene->addChild(Menu::create());
+    menu->setAnchor({1, 1});
+    ColorLayer* band = scene->addChildAt(ColorLayer::create(kRed, 255, Size(540, 100)), {0, 300});
+
+    EXPECT_EQ(shrunk->worldBox(), Rect(135, 240, 270, 480)) << "scaled about its centre";
+    EXPECT_EQ(sprite->worldBox(), Rect(210, 327.5f, 50, 25));
+    EXPECT_EQ(onSprite->size(), Size());
+    EXPECT_EQ(onSprite->localToWorld({}), Vec2(210, 327.5f));
+    EXPECT_EQ(menu->worldBox(), Rect(0, 0, 540, 960)) << "placed by its corner whatever its anchor";
+    EXPECT_EQ(band->worldBox(), Rect(0, 300, 540, 100));
+    shrunk->setAnchor({0, 0});
+    EXPECT_EQ(shrunk->worldBox(), Rect(0, 0, 270, 480));
+}
+
 TEST_F(DrawingTest, SpritesTurnClockwiseFlipAndKeepTheirTrimmedMargin) {
     scene->addChildAt(whole(), {100, 100})->setRotation(90);
     Sprite* flipped = scene->addChildAt(whole(), {200, 100});

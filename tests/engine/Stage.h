@@ -28,6 +28,9 @@ protected:
 
     ~Stage() override {
         director.shutDown();
+        // The next test has a package of its own, whose pictures may have the same names.
+        FrameCache::shared().purge();
+        TextureCache::shared().purge();
         EXPECT_EQ(Object::liveCount(), 0);
     }
 
