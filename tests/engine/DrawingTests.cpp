@@ -120,7 +120,13 @@ TEST_F(DrawingTest, OrderOpacityAndAdditiveLight) {
     };
     parent->addChild(make<Light>());
     parent->addChildAt(Sprite::plain({20, 20}, kBlack, 51), {90, 90});
+    scene->addChildAt(Sprite::plain({20, 20}, kBlack, 0), {300, 300})
+        ->addChildAt(Sprite::plain({20, 20}, kWhite, 255), {10, 10});
+    scene->addChildAt(MenuItem::create(Sprite::plain({20, 20}, kWhite, 255), nullptr, {}), {400, 400})
+        ->setOpacity(51);
     draw();
+    EXPECT_EQ(at(300, 300), kWhite) << "a child keeps its own opacity";
+    EXPECT_EQ(at(400, 400), (Color{51, 51, 51})) << "but a menu item's pictures take the item's";
     EXPECT_EQ(at(100, 100), kRed);
     EXPECT_EQ(at(190, 100), kGreen);
     EXPECT_EQ(at(60, 60), (Color{255, 0, 255}));
