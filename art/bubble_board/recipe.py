@@ -10,10 +10,11 @@ def bake(out):
     animals = {kind.frame: animal(name, _ANIMAL_SIZE) for name, kind in ANIMALS.items()}
     emotions = [cells.numbered(f"{name.title()}/{emotion}/{emotion}", frames)
                 for name in ANIMALS for emotion, frames in emotion_frames(name, _ANIMAL_SIZE).items()]
-    # Animals and shells share a sheet, so that a whole board is one draw call.
-    out.sheet("game/game.plist", animals, cells.stills(), scenery.frames(), hud.frames(), dialogs.frames())
-    out.sheet("animal/SpriteAnimation.plist", *emotions)
-    out.sheet("animal/Buff_Source.plist", cells.animations())
+    # Animals, shells and all that plays on them share a page, so that a whole board, also while it falls,
+    # is one draw call.
+    out.shared_sheet({"animal/SpriteAnimation.plist": [animals, cells.stills(), *emotions],
+                      "animal/Buff_Source.plist": [cells.animations()]})
+    out.sheet("game/game.plist", scenery.frames(), hud.frames(), dialogs.frames())
     for path, picture in hud.digit_files().items():
         out.picture(path, picture)
     particles.bake(out)

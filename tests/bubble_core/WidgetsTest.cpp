@@ -80,16 +80,26 @@ TEST_F(Widgets, IceReplacesTheShellAndCracksReplaceTheIce) {
     EXPECT_THAT(pictures(*duck), ElementsAre("yazi.png", "buff_frozen_rupture.png"));
 }
 
-TEST_F(Widgets, EveryAnimationOfABubbleHasItsFramesAndAFiniteOneGoes) {
+// Whatever shows on a bubble lies on one page, so that a whole board, even while it falls, is one draw call.
+TEST_F(Widgets, EveryAnimationOfABubbleHasItsFramesOnTheBoardsPageAndAFiniteOneGoes) {
+    std::set<const Texture*> pages;
+    const auto notePages = [&](const Node& bubble) {
+        bubble.forEachVisible([&](const Node& node) {
+            if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->frame())
+                pages.insert(sprite->frame()->texture.get());
+        });
+    };
+
     using enum BubbleSprite::Emotion;
     for (int animal = 0; animal < kAnimals; ++animal) {
         for (const auto emotion : {Angry, Smile, Sorrow, Wink}) {
-            BubbleSprite* bubble = stage(BubbleSprite::create(animal));
+            BubbleSprite* bubble = stage(BubbleSprite::create({animal, kShell}));
             bubble->playElfAnimation(emotion, true, 0.5f);
             player->wait(1);
-            EXPECT_THAT(pictures(*bubble), ElementsAre(_, EndsWith("0006.png")));
+            notePages(*bubble);
+            EXPECT_THAT(pictures(*bubble), ElementsAre(_, _, EndsWith("0006.png")));
             player->wait(0.2f);
-            EXPECT_THAT(pictures(*bubble), SizeIs(1));
+            EXPECT_THAT(pictures(*bubble), SizeIs(2));
         }
     }
 
@@ -99,9 +109,11 @@ TEST_F(Widgets, EveryAnimationOfABubbleHasItsFramesAndAFiniteOneGoes) {
         BubbleSprite* bubble = stage(BubbleSprite::create({kDuck, overlay}));
         bubble->playBuffAnimation(false, 0);
         player->wait(2.1f);
+        notePages(*bubble);
         EXPECT_THAT(pictures(*bubble).back(), StartsWith(name));
     }
     EXPECT_THAT(files::missingAssets(), IsEmpty());
+    EXPECT_THAT(pages, ElementsAre(NotNull()));
 }
 
 TEST_F(Widgets, AShakeGrowsWithinItsStrengthsAndEndsWhereItBegan) {

@@ -69,6 +69,15 @@ class BakerTest(unittest.TestCase):
             second.sheet("s.plist", reversed(frames))
         self.assertEqual(first.files, second.files)
 
+    def test_shared_pages_keep_each_list_to_its_own_frames(self):
+        out = Output()
+        out.shared_sheet({"a/board.plist": [{"shell": block(30, 30)}], "a/buffs.plist": [{"web": block(20, 40, "#00f")}]})
+        board, buffs = (plistlib.loads(out.files[path]) for path in ("a/board.plist", "a/buffs.plist"))
+        self.assertEqual(board["pages"], ["board.sheet0.png"])
+        self.assertEqual(buffs["pages"], board["pages"])
+        self.assertEqual([list(board["frames"]), list(buffs["frames"])], [["shell"], ["web"]])
+        self.assertEqual(sorted(out.files), ["a/board.plist", "a/board.sheet0.png", "a/buffs.plist"])
+
     def test_only_opaque_files_lose_their_alpha(self):
         out = Output()
         out.picture("solid.png", block(8, 8))
@@ -80,6 +89,10 @@ class BakerTest(unittest.TestCase):
             "differs in case": lambda out: (out.write("Good.png", b""), out.write("good.png", b"")),
             "frame twice": lambda out: out.sheet("s.plist", {"a": block(1, 1)}, {"a": block(2, 2)}),
             "too large": lambda out: out.sheet("s.plist", {"a": block(2048, 2)}),
+            "frame in two lists": lambda out: out.shared_sheet({"s.plist": [{"a": block(1, 1)}],
+                                                                "t.plist": [{"a": block(1, 1)}]}),
+            "lists apart": lambda out: out.shared_sheet({"s/s.plist": [{"a": block(1, 1)}],
+                                                         "t/t.plist": [{"b": block(1, 1)}]}),
             "outside": lambda out: out.write("../a", b""),
             "broken markup": lambda out: out.picture("a.png", drawing(1, 1, "<g>")),
         }

@@ -38,13 +38,21 @@ class Output:
 
     def sheet(self, path, *frame_sets):
         """A frame list and its pages. Each set is a {name: picture} or a run of such pairs."""
-        path = PurePosixPath(path)
-        pages, frames = pack(rasterise_all(merge_frames(path, frame_sets)))
-        names = [f"{path.stem}.sheet{number}.png" for number in range(len(pages))]
+        self.shared_sheet({path: frame_sets})
+
+    def shared_sheet(self, lists):
+        """Frame lists of one folder whose frames share pages, so that they can go out in one draw call.
+        `lists` maps each list's path to its frame sets; the pages are named after the first list."""
+        paths = [PurePosixPath(path) for path in lists]
+        if len({path.parent for path in paths}) > 1:
+            raise BakeError(f"{', '.join(map(str, paths))} lie in different folders")
+        own = {path: merge_frames(path, frame_sets) for path, frame_sets in zip(paths, lists.values())}
+        pages, frames = pack(rasterise_all(merge_frames(paths[0], own.values())))
+        names = [f"{paths[0].stem}.sheet{number}.png" for number in range(len(pages))]
         for name, page in zip(names, pages):
-            self.write(path.with_name(name), encode(page))
-        entries = {name: " ".join(map(str, frame)) for name, frame in frames.items()}
-        self.plist(path, {"pages": names, "frames": entries})
+            self.write(paths[0].with_name(name), encode(page))
+        for path, pictures in own.items():
+            self.plist(path, {"pages": names, "frames": {name: " ".join(map(str, frames[name])) for name in pictures}})
 
     def font(self, path, glyphs, spacing=0, line_height=None):
         """A bitmap font of {character: picture}. A glyph advances by its width plus `spacing`."""

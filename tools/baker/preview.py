@@ -33,6 +33,10 @@ class Preview(Output):
         for name, picture in merge_frames(path, frame_sets).items():
             self._keep(path, name, picture)
 
+    def shared_sheet(self, lists):
+        for path, frame_sets in lists.items():
+            self.sheet(path, *frame_sets)
+
     def font(self, path, glyphs, spacing=0, line_height=None):
         self.sheet(path, glyphs)
 
