@@ -1,8 +1,9 @@
 // Measures the speed and memory of the engine and both games, and prints a table. Machines are noisy, so what
-// is compared is measured in turns, frame by frame.
+// is compared is measured in turns, frame by frame, and each busy moment is played more than once.
 
 #include "Report.h"
 #include "SpriteField.h"
+#include "Takes.h"
 #include "TimedPlayer.h"
 #include "Timings.h"
 #include "Tours.h"
@@ -13,6 +14,7 @@
 #include "scene/Director.h"
 
 #include <GLES2/gl2.h>
+#include <span>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -26,6 +28,7 @@ constexpr int kReferenceSprites = 400;
 constexpr int kManySprites = 10000;
 constexpr long kLogoFrames = 120;
 constexpr long kFramesPerHour = 60 * 60 * 60;
+constexpr int kTakes = 3;
 
 const char* nameOf(Game game) {
     return game == Game::Bubble ? "bubble game" : "race game";
@@ -41,26 +44,47 @@ double memory(const std::string& key) {
     return std::atof(&status.at(status.find(key) + key.size())) / 1024;
 }
 
+/// The games keep their state in globals, and memory is counted by process. False when `measure` broke off.
+bool inOwnProcess(const std::function<void()>& measure) {
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            measure();
+        } catch (const std::exception& error) {
+            std::printf("  broke off: %s\n", error.what());
+            std::exit(EXIT_FAILURE);
+        }
+        std::exit(EXIT_SUCCESS);
+    }
+    int status = -1;
+    return waitpid(child, &status, 0) == child && status == 0;
+}
+
 /// Times the engine's frames, each followed by one of SDL's renderer.
 struct Duel {
-    Duel(TimedPlayer& player, EngineSurface& surface, SpriteField& field) {
+    Duel(TimedPlayer& player, EngineSurface& surface, SpriteField& field, Take& take) {
         player.afterFrame = [&, this] {
-            drawCalls = std::max(drawCalls, surface.draw());
-            ours.add(watch.lap());
+            const int calls = surface.draw();
+            const double ours = watch.lap();
             field.makeSdlCurrent();
             watch.lap();
             field.sdlFrame();
-            theirs.add(watch.lap());
+            take.add(ours, watch.lap(), calls);
             surface.makeCurrent();
             watch.lap();
         };
     }
 
     Stopwatch watch;
-    Timings ours;
-    Timings theirs;
-    int drawCalls = 0;
 };
+
+Timings timingsOf(std::span<const double> milliseconds) {
+    Timings timings;
+    for (const double each : milliseconds)
+        timings.add(each);
+    return timings;
+}
 
 void compareWithSdl() {
     const TempDirectory data;
@@ -72,16 +96,18 @@ void compareWithSdl() {
         SpriteField field(sprites);
         surface.makeCurrent();
         Director::shared().replaceScene(field.engineScene());
-        Duel duel(player, surface, field);
+        const auto take = std::make_unique<Take>();
+        const Duel duel(player, surface, field, *take);
         player.run(frames);
         player.afterFrame = nullptr;
 
-        const double ours = medians.emplace_back(duel.ours.median());
+        const double ours =
+            medians.emplace_back(timingsOf(std::span(take->ours).first(take->frames)).median());
+        const double theirs = timingsOf(std::span(take->theirs).first(take->frames)).median();
         if (sprites > 0) {
-            printRow(
-                formatted("%d sprites", sprites),
-                formatted("%.2f ms, SDL %.2f ms, %d draw calls", ours, duel.theirs.median(), duel.drawCalls),
-                "no longer than SDL", ours <= duel.theirs.median());
+            printRow(formatted("%d sprites", sprites),
+                     formatted("%.2f ms, SDL %.2f ms, %d draw calls", ours, theirs, take->drawCalls),
+                     "no longer than SDL", ours <= theirs);
         }
     }
     const double few = 1000 * (medians[1] - medians[0]) / kReferenceSprites;
@@ -92,7 +118,7 @@ void compareWithSdl() {
     surface.makeCurrent();
 }
 
-void measureBusyMoment(const BusyMoment& moment) {
+void playBusyMoment(const BusyMoment& moment, Take& take) {
     const TempDirectory data;
     moment.prepare(data);
     SpriteField field(kReferenceSprites);
@@ -106,16 +132,48 @@ void measureBusyMoment(const BusyMoment& moment) {
         for (const auto ready = std::chrono::steady_clock::now() + 2s;
              std::chrono::steady_clock::now() < ready;)
             surface.draw();
-        duel.emplace(player, surface, field);
+        duel.emplace(player, surface, field, take);
     });
     player.afterFrame = nullptr;
+}
 
-    const double slow = duel->ours.percentile(0.99);
-    const double limit = 2 * duel->theirs.median();
-    printRow(
-        moment.name,
-        formatted("median %.2f ms, 99%% %.2f ms, %d draw calls", duel->ours.median(), slow, duel->drawCalls),
-        formatted("at most %.2f ms", limit), slow <= limit);
+/// The moment is played the same way in each take, frame for frame. A frame's cost is its least over the
+/// takes, since whatever else the machine does only ever adds to it; SDL's frames are treated alike.
+bool measureBusyMoment(const BusyMoment& moment) {
+    std::array<SharedTake, kTakes> takes;
+    bool whole = true;
+    for (const SharedTake& take : takes)
+        whole &= inOwnProcess([&] { playBusyMoment(moment, *take); });
+    if (!whole)
+        return false;
+
+    const size_t frames = takes[0]->frames;
+    int drawCalls = 0;
+    for (const SharedTake& take : takes) {
+        if (take->frames != frames) {
+            std::printf("  broke off: the takes of %s differ in length\n", moment.name);
+            return false;
+        }
+        drawCalls = std::max(drawCalls, take->drawCalls);
+    }
+    Timings ours;
+    Timings theirs;
+    for (size_t frame = 0; frame < frames; ++frame) {
+        double engine = INFINITY;
+        double sdl = INFINITY;
+        for (const SharedTake& take : takes) {
+            engine = std::min(engine, take->ours[frame]);
+            sdl = std::min(sdl, take->theirs[frame]);
+        }
+        ours.add(engine);
+        theirs.add(sdl);
+    }
+    const double slow = ours.percentile(0.99);
+    const double limit = 2 * theirs.median();
+    printRow(moment.name,
+             formatted("median %.2f ms, 99%% %.2f ms, %d draw calls", ours.median(), slow, drawCalls),
+             formatted("at most %.2f ms", limit), slow <= limit);
+    return true;
 }
 
 void measureSimulation(Game game) {
@@ -176,23 +234,6 @@ void measureStallsAndMemory(Game game) {
              "flat, within 5%", late <= 1.05 * early);
 }
 
-/// The games keep their state in globals, and memory is counted by process. False when `measure` broke off.
-bool inOwnProcess(const std::function<void()>& measure) {
-    std::fflush(stdout);
-    const pid_t child = fork();
-    if (child == 0) {
-        try {
-            measure();
-        } catch (const std::exception& error) {
-            std::printf("  broke off: %s\n", error.what());
-            std::exit(EXIT_FAILURE);
-        }
-        std::exit(EXIT_SUCCESS);
-    }
-    int status = -1;
-    return waitpid(child, &status, 0) == child && status == 0;
-}
-
 } // namespace
 
 int main() {
@@ -206,7 +247,7 @@ int main() {
     printHeading("The busiest frames, against twice SDL's frame of 400 sprites");
     for (const auto& moments : {busyBubbleMoments(), busyRaceMoments()}) {
         for (const BusyMoment& moment : moments)
-            whole &= inOwnProcess([&] { measureBusyMoment(moment); });
+            whole &= measureBusyMoment(moment);
     }
 
     printHeading("Without drawing");
