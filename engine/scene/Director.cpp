@@ -5,6 +5,8 @@
 #include "render/TextureCache.h"
 #include "render/Typeface.h"
 
+#include <malloc.h>
+
 namespace engine {
 
 Director::Director() = default;
@@ -40,6 +42,13 @@ void Director::prepareToDraw() {
     m_drawsEveryFrame = true;
     Texture::decodeAhead();
     Typeface::prepare();
+#ifdef __GLIBC__
+    // Pictures and the driver's copies of them come and go in blocks of megabytes. Each gets memory of its
+    // own, which goes back to the system when it is freed; within the heap they would leave it ever more
+    // fragmented.
+    constexpr int kOwnMemoryFrom = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kOwnMemoryFrom);
+#endif
 }
 
 bool Director::launch(std::unique_ptr<Application> application) {

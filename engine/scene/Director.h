@@ -48,7 +48,8 @@ public:
     void setSurfaceSize(Size pixels) { m_viewport.surface = pixels; }
 
     /// For hosts that draw every frame, before the launch: from now on pictures and the font list are read in
-    /// the background, so that their first use does not stall a frame.
+    /// the background, so that their first use does not stall a frame, and large blocks of memory go back to
+    /// the system as soon as they are freed.
     void prepareToDraw();
 
     /// Takes over `application`, launches it and puts its first scene on the stage.
