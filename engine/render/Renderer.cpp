@@ -45,6 +45,10 @@ constexpr float kWorthACall = 0.125f;
 /// Positions this close, in pixels, look the same.
 constexpr float kPixelSlack = 0.02f;
 
+/// How far back a quad looks for a call of its own texture, in calls and in the quads that it must not cover.
+constexpr size_t kCallsBack = 8;
+constexpr size_t kQuadsBack = 512;
+
 GLuint buildProgram() {
     const GLuint program = glCreateProgram();
     for (const auto& [kind, source] :
@@ -84,6 +88,24 @@ TexturePtr plainWhite() {
     constexpr int kSide = 3;
     return std::make_shared<Texture>(
         Image{kSide, kSide, true, std::vector<std::uint8_t>(kSide * kSide * Image::kChannels, 255)});
+}
+
+Rect boundsOf(const std::array<Vec2, 4>& corners) {
+    const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    return {left, bottom, right - left, top - bottom};
+}
+
+/// True when two boxes have more than an edge in common.
+bool sharesPixels(const Rect& one, const Rect& other) {
+    return !one.overlap(other).isEmpty();
+}
+
+Rect enclosing(const Rect& one, const Rect& other) {
+    const float left = std::min(one.x, other.x);
+    const float bottom = std::min(one.y, other.y);
+    return {left, bottom, std::max(one.right(), other.right()) - left,
+            std::max(one.top(), other.top()) - bottom};
 }
 
 GLint whole(float pixels) {
@@ -138,7 +160,6 @@ void Renderer::beginFrame(const Viewport& viewport) {
 
 void Renderer::endFrame() {
     flush();
-    m_batchTexture.reset();
     if (const GLenum error = glGetError())
         logLine("OpenGL error 0x%04X in %s %s %d\n", error, __FILE_NAME__, __func__, __LINE__);
 }
@@ -164,36 +185,68 @@ void Renderer::drawQuad(const TexturePtr& texture, const Quad& quad, const Paint
     std::array<Vec2, 4> points;
     std::ranges::transform(quad, points.begin(),
                            [&](const Corner& at) { return m_transform.apply(at.position); });
-    const auto [left, right] = std::minmax({points[0].x, points[1].x, points[2].x, points[3].x});
-    const auto [bottom, top] = std::minmax({points[0].y, points[1].y, points[2].y, points[3].y});
-    const Rect shown = m_clips.back().overlap({left, bottom, right - left, top - bottom});
+    const Rect shown = m_clips.back().overlap(boundsOf(points));
     if (shown.isEmpty())
         return;
 
     const float area = shown.width * shown.height;
-    const float largeArea = kWorthACall * m_viewport.design.width * m_viewport.design.height;
+    const float largeArea = largeShare();
     const bool covers = (opaque || !texture) && paint.opacity == kOpaque && !paint.additive;
     const bool blends = !covers || area < largeArea;
-    // Filtering does an aligned picture no harm, so small ones share a call with those that need it.
     const bool filtered = texture && !alignToPixels(points, quad);
-    const bool wastesFiltering = filtered != m_batchFiltered && (filtered ? m_batchArea : area) >= largeArea;
 
     const TexturePtr& picture = texture ? texture : m_white;
-    if (picture != m_batchTexture || blends != m_batchBlends || wastesFiltering ||
-        m_batch.size() == kMaxBatchVertices) {
-        flush();
-        m_batchTexture = picture;
-        m_batchBlends = blends;
-    }
-    m_batchFiltered |= filtered;
-    m_batchArea += area;
+    const Rect box = boundsOf(points);
+    Batch& batch = batchFor(picture, blends, filtered, area, box);
+    batch.filtered |= filtered;
+    batch.area += area;
+    batch.bounds = batch.boxes.empty() ? box : enclosing(batch.bounds, box);
+    batch.boxes.push_back(box);
 
     const Size size = picture->size();
     const auto color = premultiplied(paint);
     for (size_t index = 0; index < quad.size(); ++index) {
         const Vec2 texel = quad[index].texel;
-        m_batch.push_back({points[index], {texel.x / size.width, texel.y / size.height}, color});
+        batch.vertices.push_back({points[index], {texel.x / size.width, texel.y / size.height}, color});
     }
+}
+
+float Renderer::largeShare() const {
+    return kWorthACall * m_viewport.design.width * m_viewport.design.height;
+}
+
+Renderer::Batch& Renderer::batchFor(const TexturePtr& texture, bool blends, bool filtered, float area,
+                                    const Rect& box) {
+    const float largeArea = largeShare();
+    size_t quadsPassed = 0;
+    for (size_t index = m_waiting; index-- > 0 && m_waiting - index <= kCallsBack;) {
+        Batch& batch = m_batches[index];
+        // Filtering does an aligned picture no harm, so small ones share a call with those that need it.
+        const bool wastesFiltering =
+            filtered != batch.filtered && (filtered ? batch.area : area) >= largeArea;
+        if (batch.texture == texture && batch.blends == blends && !wastesFiltering &&
+            batch.vertices.size() < kMaxBatchVertices)
+            return batch;
+
+        // Going before a call is harmless when the quad shares no pixel with it.
+        if (sharesPixels(batch.bounds, box)) {
+            quadsPassed += batch.boxes.size();
+            if (quadsPassed > kQuadsBack ||
+                std::ranges::any_of(batch.boxes, [&](const Rect& other) { return sharesPixels(other, box); }))
+                break;
+        }
+    }
+
+    if (m_waiting == m_batches.size())
+        m_batches.emplace_back();
+    Batch& fresh = m_batches[m_waiting++];
+    fresh.texture = texture;
+    fresh.blends = blends;
+    fresh.filtered = false;
+    fresh.area = 0;
+    fresh.boxes.clear();
+    fresh.vertices.clear();
+    return fresh;
 }
 
 void Renderer::drawPicture(const TexturePtr& texture, const Rect& texels, const Rect& box,
@@ -292,16 +345,17 @@ void Renderer::applyClip() {
 }
 
 void Renderer::flush() {
-    if (m_batch.empty())
-        return;
-    m_batchTexture->bind(m_batchFiltered);
-    (m_batchBlends ? glEnable : glDisable)(GL_BLEND);
-    glBufferData(GL_ARRAY_BUFFER, std::span(m_batch).size_bytes(), m_batch.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_batch.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
-    m_batch.clear();
-    m_batchFiltered = false;
-    m_batchArea = 0;
-    ++m_drawCalls;
+    for (Batch& batch : std::span(m_batches).first(m_waiting)) {
+        batch.texture->bind(batch.filtered);
+        (batch.blends ? glEnable : glDisable)(GL_BLEND);
+        glBufferData(GL_ARRAY_BUFFER, std::span(batch.vertices).size_bytes(), batch.vertices.data(),
+                     GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.vertices.size() / 4 * 6), GL_UNSIGNED_SHORT,
+                       nullptr);
+        batch.texture.reset();
+        ++m_drawCalls;
+    }
+    m_waiting = 0;
 }
 
 } // namespace engine

@@ -10,8 +10,9 @@
 
 namespace engine {
 
-/// Draws with OpenGL ES 2. What follows each other with one texture goes out in one call.
-/// It needs a current GL context for all its life.
+/// Draws with OpenGL ES 2. What follows each other with one texture goes out in one call, and so does a quad
+/// that covers nothing drawn since an earlier call of its texture. It needs a current GL context for all its
+/// life.
 class Renderer {
 public:
     /// A corner: where it lies, and which pixel of the texture shows there, counted from the top left.
@@ -70,8 +71,25 @@ private:
         std::array<std::uint8_t, 4> color;
     };
 
+    /// Quads that go out in one draw call.
+    struct Batch {
+        TexturePtr texture;
+        bool blends = true;
+        bool filtered = false;
+        float area = 0;
+        Rect bounds;
+        std::vector<Rect> boxes; ///< Of each quad.
+        std::vector<Vertex> vertices;
+    };
+
     /// Moves `points` onto whole pixels if that is allowed and then makes texels and pixels coincide.
     bool alignToPixels(std::array<Vec2, 4>& points, const Quad& quad) const;
+
+    /// An area, in design units, that is worth a draw call of its own.
+    float largeShare() const;
+
+    /// The waiting batch that a quad in `box` can join without changing what shows, or else a new one.
+    Batch& batchFor(const TexturePtr& texture, bool blends, bool filtered, float area, const Rect& box);
 
     void applyClip();
     void flush();
@@ -87,11 +105,8 @@ private:
     bool m_subpixel = false;
     std::vector<Rect> m_clips; ///< The first is the design area.
 
-    std::vector<Vertex> m_batch;
-    TexturePtr m_batchTexture;
-    bool m_batchBlends = true;
-    bool m_batchFiltered = false;
-    float m_batchArea = 0;
+    std::vector<Batch> m_batches; ///< The first `m_waiting` are drawn at the next flush, in order.
+    size_t m_waiting = 0;
     int m_drawCalls = 0;
     int m_statesRehearsed = 0;
 };

@@ -157,6 +157,22 @@ TEST_F(DrawingTest, OneTextureIsOneCallAndWhatCannotShowCostsNothing) {
     EXPECT_EQ(drawCalls, 1);
 }
 
+TEST_F(DrawingTest, AQuadJoinsAnEarlierCallOfItsTextureOnlyWhenItCoversNothingDrawnSince) {
+    // Pictures take turns with white squares, each on its picture; then each picture also covers the square
+    // before it.
+    for (const int spacing : {50, 20}) {
+        scene->removeAllChildren();
+        for (int index = 0; index < 10; ++index) {
+            scene->addChildAt(whole(), {30 + index * spacing, 100});
+            scene->addChildAt(Sprite::plain({10, 10}, kWhite, 255), {30 + index * spacing, 110});
+        }
+        draw();
+        EXPECT_EQ(drawCalls, spacing == 50 ? 2 : 20);
+        EXPECT_EQ(at(27 + spacing, 110), kWhite);
+        EXPECT_EQ(at(33 + spacing, 110), spacing == 50 ? kWhite : kRed);
+    }
+}
+
 TEST_F(DrawingTest, AFullScreenPictureIsBlendedOnlyWhenSomethingCanShowThroughIt) {
     const std::tuple<Sprite*, int, bool> cases[] = {
         {whole(), 255, false},
