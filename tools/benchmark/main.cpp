@@ -2,8 +2,8 @@
 // is compared is measured in turns, frame by frame, and each busy moment is played more than once.
 
 #include "Report.h"
+#include "Shared.h"
 #include "SpriteField.h"
-#include "Takes.h"
 #include "TimedPlayer.h"
 #include "Timings.h"
 #include "Tours.h"
@@ -28,7 +28,7 @@ constexpr int kReferenceSprites = 400;
 constexpr int kManySprites = 10000;
 constexpr long kLogoFrames = 120;
 constexpr long kFramesPerHour = 60 * 60 * 60;
-constexpr int kTakes = 3;
+constexpr size_t kTakes = 3;
 
 const char* nameOf(Game game) {
     return game == Game::Bubble ? "bubble game" : "race game";
@@ -140,16 +140,16 @@ void playBusyMoment(const BusyMoment& moment, Take& take) {
 /// The moment is played the same way in each take, frame for frame. A frame's cost is its least over the
 /// takes, since whatever else the machine does only ever adds to it; SDL's frames are treated alike.
 bool measureBusyMoment(const BusyMoment& moment) {
-    std::array<SharedTake, kTakes> takes;
+    std::array<Shared<Take>, kTakes> takes;
     bool whole = true;
-    for (const SharedTake& take : takes)
+    for (const Shared<Take>& take : takes)
         whole &= inOwnProcess([&] { playBusyMoment(moment, *take); });
     if (!whole)
         return false;
 
     const size_t frames = takes[0]->frames;
     int drawCalls = 0;
-    for (const SharedTake& take : takes) {
+    for (const Shared<Take>& take : takes) {
         if (take->frames != frames) {
             std::printf("  broke off: the takes of %s differ in length\n", moment.name);
             return false;
@@ -161,7 +161,7 @@ bool measureBusyMoment(const BusyMoment& moment) {
     for (size_t frame = 0; frame < frames; ++frame) {
         double engine = INFINITY;
         double sdl = INFINITY;
-        for (const SharedTake& take : takes) {
+        for (const Shared<Take>& take : takes) {
             engine = std::min(engine, take->ours[frame]);
             sdl = std::min(sdl, take->theirs[frame]);
         }
@@ -186,8 +186,9 @@ void measureSimulation(Game game) {
     printRow(nameOf(game), formatted("%.0f times real time", speed), "at least 200 times", speed >= 200);
 }
 
-/// One round with every frame drawn and heard, then an hour with a frame drawn every two seconds.
-void measureStallsAndMemory(Game game) {
+/// One round with every frame drawn and heard, and in the last take an hour after it with a frame drawn every
+/// two seconds.
+void playDrawnRound(Game game, Round& round, bool thenAnHour) {
     const TempDirectory data;
     EngineSurface surface;
     glClear(GL_COLOR_BUFFER_BIT);
@@ -200,22 +201,20 @@ void measureStallsAndMemory(Game game) {
     TimedPlayer player({game}, data.path());
     audio::setDevice(mixer.get());
     surface.draw();
-    const double first = watch.lap();
-    printRow("first frame", formatted("%.0f ms after the GL context", first), "at most 300 ms", first <= 300);
+    round.firstFrame = watch.lap();
 
     const auto launched = std::chrono::steady_clock::now();
-    std::pair<double, std::string> worst;
     player.afterFrame = [&] {
         surface.draw();
-        worst = std::max(worst, {watch.lap(), player.sceneName()});
+        round.add(watch.lap(), player.sceneName());
         // The logo keeps its real pace, because that is when the sheets are decoded.
         if (Director::shared().frame() < kLogoFrames)
             std::this_thread::sleep_until(launched + Director::shared().frame() * 1000ms / 60);
         watch.lap();
     };
     playRound(player, game);
-    printRow("longest frame", formatted("%.0f ms, in %s", worst.first, worst.second.c_str()), "at most 50 ms",
-             worst.first <= 50);
+    if (!thenAnHour)
+        return;
 
     player.afterFrame = [&] {
         if (Director::shared().frame() % 120 == 0)
@@ -226,12 +225,45 @@ void measureStallsAndMemory(Game game) {
             playRound(player, game);
         return memory("VmHWM:") - bare;
     };
-    const double early = peakAfter(kFramesPerHour / 4);
-    const double late = peakAfter(kFramesPerHour);
+    round.peakAfterAQuarter = peakAfter(kFramesPerHour / 4);
+    round.peakAfterAnHour = peakAfter(kFramesPerHour);
+}
+
+/// As with the busy moments, a frame's time is its least over the takes.
+bool measureStallsAndMemory(Game game) {
+    std::array<Shared<Round>, kTakes> takes;
+    bool whole = true;
+    for (size_t take = 0; take < kTakes; ++take)
+        whole &= inOwnProcess([&] { playDrawnRound(game, *takes[take], take + 1 == kTakes); });
+    const Round& last = *takes.back();
+    if (!whole || std::ranges::any_of(takes, [&](const Shared<Round>& take) {
+            return take->frames != last.frames || take->frames == Round::kMaxFrames;
+        })) {
+        std::printf("  broke off: the takes of the %s differ in length\n", nameOf(game));
+        return false;
+    }
+
+    double first = INFINITY;
+    std::pair<double, std::string> worst;
+    for (const Shared<Round>& take : takes)
+        first = std::min(first, take->firstFrame);
+    for (size_t frame = 0; frame < last.frames; ++frame) {
+        double least = INFINITY;
+        for (const Shared<Round>& take : takes)
+            least = std::min(least, take->frameTimes[frame]);
+        worst = std::max(worst, {least, last.scenes[frame].data()});
+    }
+    printRow("first frame", formatted("%.0f ms after the GL context", first), "at most 300 ms", first <= 300);
+    printRow("longest frame", formatted("%.0f ms, in %s", worst.first, worst.second.c_str()), "at most 50 ms",
+             worst.first <= 50);
+
+    const double early = last.peakAfterAQuarter;
+    const double late = last.peakAfterAnHour;
     printRow("peak memory", formatted("%.0f MB above a bare GL context", late), "at most 120 MB",
              late <= 120);
     printRow("growth over an hour", formatted("%.1f MB after its first quarter", late - early),
              "flat, within 5%", late <= 1.05 * early);
+    return true;
 }
 
 } // namespace
@@ -256,7 +288,7 @@ int main() {
 
     for (const Game game : {Game::Bubble, Game::Race}) {
         printHeading(formatted("Stalls and memory of the %s", nameOf(game)));
-        whole &= inOwnProcess([&] { measureStallsAndMemory(game); });
+        whole &= measureStallsAndMemory(game);
     }
     return whole ? EXIT_SUCCESS : EXIT_FAILURE;
 }
