@@ -290,6 +290,9 @@ private:
 
     void addPropButtons(engine::Node& menu);
 
+    /// True on any of the four buttons, whether or not it can be pressed.
+    bool isOnPropButton(engine::Vec2 point) const;
+
     /// Greys out the buttons of the props that the player lacks.
     void newUpdate();
 

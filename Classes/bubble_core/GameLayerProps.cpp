@@ -33,6 +33,12 @@ void GameLayer::addPropButtons(Node& menu) {
     schedule(&GameLayer::newUpdate, 1);
 }
 
+bool GameLayer::isOnPropButton(Vec2 point) const {
+    return std::ranges::any_of(
+        std::array{m_pTimeStandsItem, m_pRecoveryForceItem, m_pIdeasEliminateItem, m_pSightLineItem},
+        [&](const MenuItem* button) { return button->worldBox().contains(point); });
+}
+
 void GameLayer::newUpdate() {
     showStock(*m_pRecoveryForceItem, g_iProp_WSheet);
     showStock(*m_pIdeasEliminateItem, g_iProp_YSheet);

@@ -45,6 +45,9 @@ int GameLayer::nextAnimal() const {
 }
 
 bool GameLayer::onTouchBegan(const Touch& touch) {
+    // A greyed prop button lets its touch through; a finger on a button is never an aim.
+    if (isOnPropButton(touch.location))
+        return false;
     if (!m_bStoreOpen && m_bCanShoot)
         m_ptAim = touch.location;
     return true;

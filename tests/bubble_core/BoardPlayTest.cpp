@@ -287,6 +287,35 @@ TEST_F(BoardPlay, EliminateTakesTheCommonestLowAnimalAndSightLineIsOnlySpent) {
     EXPECT_EQ(g_iProp_YSheet, 0);
 }
 
+TEST_F(BoardPlay, ATouchThatBeginsOnAPropButtonNeverAimsGreyedOrNot) {
+    start(kWall);
+    player->wait(1.5f);
+    ASSERT_EQ(g_iProp_Sprite + g_iProp_WSheet + g_iProp_YSheet + g_iProp_Ice, 0) << "all four are grey";
+
+    // Each would aim, mirrored, between 30 and 150 degrees.
+    for (const float x : {100, 135, 180, 225, 315, 405, 440}) {
+        shoot({x, 42});
+        player->drag({x, 60}, kStraightUp);
+        player->run(3);
+        EXPECT_EQ(game().bubblesLeft(), 59) << x;
+    }
+
+    g_iProp_Ice = 1;
+    player->wait(1);
+    player->drag({405, 42}, kStraightUp);
+    player->tapOn("sight_line_normal.png");
+    player->run(3);
+    EXPECT_EQ(g_iProp_Ice, 0);
+    EXPECT_EQ(game().bubblesLeft(), 59);
+
+    // Beside and above the row of buttons the board still aims.
+    for (const Vec2 point : {Vec2(60, 42), Vec2(200, 100)}) {
+        const int before = game().bubblesLeft();
+        shoot(point);
+        EXPECT_EQ(before - game().bubblesLeft(), 1) << point.x << ", " << point.y;
+    }
+}
+
 TEST_F(BoardPlay, ACellThatASnapAndAPropBothTakeDropsOnce) {
     start({"2..22...", "...5....", "........", "........"});
     g_iProp_YSheet = 1;
