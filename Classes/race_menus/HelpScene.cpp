@@ -29,7 +29,7 @@ bool HelpScene::init() {
     for (int page = 0; page < kPageCount; ++page)
         m_pages[page] =
             addFile(this, formatted("help_%02d.png", page + 1), pagePosition(std::min(page, 1)), kPageZ);
-    helpPage4 = addFile(this, "help_04.png", kScreenCenter, kPageZ);
+    helpPage4 = addFile(this, "help_04.png", m_pages[kLastPage]->position(), kPageZ);
     showFourthPage(false);
 
     for (int page = 0; page < kPageCount; ++page) {
@@ -68,6 +68,8 @@ void HelpScene::turnTo(int newPage) {
         m_pages[page]->run(moveTo(kTurnSeconds, pagePosition(page - pageIndex)));
         pagePointsLit[page]->setVisible(page == pageIndex);
     }
+    // The fourth picture lies on the last page, so it turns away and back with it.
+    helpPage4->run(moveTo(kTurnSeconds, pagePosition(kLastPage - pageIndex)));
     run(sequence(delay(kTurnSeconds), call(this, &HelpScene::call0)));
 }
 

@@ -34,6 +34,33 @@ TEST_F(InfoScreens, SwipesTurnTheHelpPagesAndATapOnTheLastShowsTheFourth) {
     EXPECT_TRUE(player->waitForScene("MainMenuScene"));
 }
 
+TEST_F(InfoScreens, TheFourthPictureTurnsAwayAndBackWithTheLastPage) {
+    start("HelpScene");
+    const auto swipe = [&](float travel) {
+        player->drag({270, 480}, {270 + travel, 480});
+        player->wait(0.2f);
+    };
+    swipe(-99);
+    swipe(-99);
+    player->tap({270, 480});
+    ASSERT_TRUE(player->sees("help_04.png"));
+
+    for (const auto& [travel, page] : {std::pair(99, "help_02.png"), std::pair(99, "help_01.png")}) {
+        swipe(travel);
+        EXPECT_FLOAT_EQ(boxOf(page).center().x, 270) << page;
+        EXPECT_FALSE(player->sees("help_04.png")) << page;
+    }
+
+    swipe(-99);
+    swipe(-99);
+    EXPECT_FLOAT_EQ(boxOf("help_04.png").center().x, 270);
+    player->back();
+    player->wait(0.2f);
+    EXPECT_TRUE(player->sees("help_03.png"));
+    EXPECT_FALSE(player->sees("help_04.png"));
+    EXPECT_EQ(player->sceneName(), "HelpScene");
+}
+
 TEST_F(InfoScreens, TheAboutPageNamesTheGameAndInventsNothing) {
     setDeviceLanguage(Language::Chinese);
     start("AboutScene");
