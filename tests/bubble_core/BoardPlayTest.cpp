@@ -193,6 +193,22 @@ TEST_F(BoardPlay, GroupsBurstWhatHungFromThemFallsAndARunOfThemIsACombo) {
     shootAt({3, 2});
     EXPECT_THAT(picture(), ElementsAre(".......2", "........", "........", "........"));
     EXPECT_TRUE(player->sees("Pig/Smile/Smile0001.png"));
+    player->wait(0.85f);
+    EXPECT_TRUE(player->sees("3")) << "the end of the previous count must not blank this one";
+}
+
+TEST_F(BoardPlay, ScoreFiguresRiseInFrontOfThePropButtons) {
+    start(kDucks);
+    shoot(kStraightUp);
+    const auto isFigure = [](const ShownNode& node) { return node.content.starts_with("source/g"); };
+    ASSERT_TRUE(player->waitUntil([&] { return std::ranges::any_of(player->nodes(), isFigure); }, 5));
+
+    const auto nodes = player->nodes();
+    const auto figure = std::ranges::find_if(nodes, isFigure);
+    for (const std::string prop : {"time_stands_still", "recovery_force", "ideas_eliminate", "sight_line"}) {
+        const auto button = std::ranges::find(nodes, prop + "_normal.png", &ShownNode::content);
+        EXPECT_LT(button, figure) << prop;
+    }
 }
 
 TEST_F(BoardPlay, AReleaseDuringTheFlightFiresNextButNotAtAClearedBoard) {
@@ -244,6 +260,19 @@ TEST_F(BoardPlay, AWinUnderThePauseDialogClosesIt) {
     player->tapOn("pause_normal.png");
     ASSERT_TRUE(endsAs(Outcome::Won));
     EXPECT_FALSE(player->sees("pause_bg.png"));
+}
+
+TEST_F(BoardPlay, ALossUnderThePauseDialogClosesIt) {
+    start({"22222222", "55555555", "........", "........", "........", "........", "........", "........"});
+    ASSERT_TRUE(player->waitUntil([] { return game().calcCircleCenter({6, 0}).y < 300; }, 120));
+
+    // A long, flat shot is still flying when the pause opens, and snaps below the pigs, past the line.
+    player->tap(GameLayer::kLauncher + Vec2(std::cos(radians(32)), std::sin(radians(32))) * 250);
+    player->tapOn("pause_normal.png");
+    ASSERT_TRUE(endsAs(Outcome::Lost));
+    EXPECT_FALSE(player->sees("pause_bg.png"));
+    player->tapOn("again_gray.png");
+    EXPECT_TRUE(player->waitUntil([] { return GameLayer::running() && game().outcome() == Outcome::Open; }));
 }
 
 TEST_F(BoardPlay, SpeedPropsLastFiveSecondsAndMayOverlap) {
