@@ -151,7 +151,9 @@ void HeroType::addPageDots() {
 void HeroType::addMessageBoard() {
     messageBoard = addFrame(this, "109.png", kScreenCenter);
     closeButton = MenuItem::fromFrames("buy (1).png", "buy (2).png", {this, &HeroType::callbackfanhui});
-    addChild(Menu::create())->addChildAt(closeButton, {340, 450});
+    // Placed so that the button keeps the screen's coordinates.
+    Menu* menu = messageBoard->addChildAt(Menu::onBoard(), -messageBoard->boundingBox().origin());
+    menu->addChildAt(closeButton, {340, 450});
     hideMessage();
 }
 

@@ -10,7 +10,8 @@ constexpr int kDimOpacity = 128;
 } // namespace
 
 TutorialGuide::TutorialGuide()
-    : tutorialDim(addChild(ColorLayer::create(kBlack, kDimOpacity))), m_menu(addChild(Menu::create())),
+    : tutorialDim(addChild(ColorLayer::create(kBlack, kDimOpacity))),
+      m_menu(tutorialDim->addChild(Menu::onBoard())),
       tutorialHand(addAnimated(this, "jiaoxue (1).png", "shou", {})) {
     tutorialDim->setScale(0);
     hideHand();

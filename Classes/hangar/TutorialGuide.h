@@ -4,7 +4,8 @@
 #include "scene/Sprite.h"
 #include "ui/Menu.h"
 
-/// The hangar tutorial's overlay: it dims a screen, offers the one button to press and points at it.
+/// The hangar tutorial's overlay: it dims a screen, offers the one button to press and points at it. Nothing
+/// under the dimming answers.
 class TutorialGuide : public engine::Node {
 public:
     /// Shows nothing before its first `advance`.

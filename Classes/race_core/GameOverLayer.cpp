@@ -24,7 +24,7 @@ void GameOverLayer::initMoney() {
     addChildAt(Sprite::fromFrame("score_board.png"), {270, 525});
     addChildAt(Sprite::fromFrame("langhua_basic.png"), {270, 717});
 
-    menu = addChild(Menu::create(), 2, 10);
+    menu = addChild(Menu::onBoard(), 2, 10);
     menu->addChildAt(MenuItem::fromFrames("again_button01.png", "again_button02.png",
                                           {this, &GameOverLayer::callbackreplay}),
                      {382, 139});

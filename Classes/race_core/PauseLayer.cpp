@@ -15,7 +15,7 @@ bool PauseLayer::init() {
     addChild(ColorLayer::create(kBlack, 200), -1);
     addChildAt(Sprite::fromFrame("pause_board.png"), {267, 524});
 
-    menu = addChild(Menu::create());
+    menu = addChild(Menu::onBoard());
     const auto addButton = [this](const std::string& name, Vec2 position, void (PauseLayer::*handler)()) {
         menu->addChildAt(MenuItem::fromFrames(name + "01.png", name + "02.png", {this, handler}), position);
     };
@@ -28,13 +28,11 @@ bool PauseLayer::init() {
     soundOffMarker = addChildAt(Sprite::fromFrame("turn_off.png"), {122, 204});
     musicOffMarker = addChildAt(Sprite::fromFrame("turn_off.png"), {398, 204});
     showSwitches();
-    setTouchMode(TouchMode::Swallowing);
     return true;
 }
 
 void PauseLayer::open() {
     setVisible(true);
-    setTouchEnabled(true);
     menu->setEnabled(true);
     settleIn();
 }
@@ -62,7 +60,6 @@ void PauseLayer::callKai() {
         return;
     }
     setVisible(false);
-    setTouchEnabled(false);
     // The help and about screens ask for a pause when they return; this was it.
     GameScene::isPause = false;
     GameScene::gameLayer->gameSaneryi();

@@ -24,7 +24,7 @@ ReviveOffer::ReviveOffer(const Price& price, Callback onBuy, Callback onDecline,
     addChildAt(Sprite::fromFrame("fuhuo_board.png"), {270, 480});
     addChildAt(Sprite::fromFrame("fuel.png"), kGaugeCenter);
 
-    reviveMenu = addChild(Menu::create());
+    reviveMenu = addChild(Menu::onBoard());
     reviveMenu->addChildAt(MenuItem::fromFrames("fuhuo_buy_01.png", "fuhuo_buy_02.png", std::move(onBuy)),
                            {280, 401});
     reviveMenu->addChildAt(MenuItem::fromFrames("fuhuoquxiao.png", "fuhuoquxiao.png", std::move(onDecline)),

@@ -2,8 +2,9 @@
 
 #include "ui/Menu.h"
 
-/// The dialog that offers a wrecked player to go on, for ten seconds.
-class ReviveOffer : public engine::Node {
+/// The dialog that offers a wrecked player to go on, for ten seconds. It covers the screen, and holds every
+/// touch until it is removed.
+class ReviveOffer : public engine::Layer {
 public:
     struct Price {
         int amount;

@@ -11,19 +11,33 @@ Menu::Menu(const std::vector<MenuItem*>& items) {
     setTouchEnabled(true);
 }
 
+Menu* Menu::onBoard(const std::vector<MenuItem*>& items) {
+    Menu* menu = create(items);
+    menu->m_holdsBoard = true;
+    menu->setTouchPriority(kBoardTouchPriority);
+    return menu;
+}
+
 bool Menu::onTouchBegan(const Touch& touch) {
-    if (m_tracking)
-        return false;
-    select(itemAt(touch.location));
-    m_tracking = m_selected != nullptr;
-    return m_tracking;
+    if (!m_tracking) {
+        select(itemAt(touch.location));
+        if (m_selected) {
+            m_tracking = true;
+            m_finger = touch.id;
+            return true;
+        }
+    }
+    return isBoardAt(touch.location);
 }
 
 void Menu::onTouchMoved(const Touch& touch) {
-    select(itemAt(touch.location));
+    if (isTracking(touch))
+        select(itemAt(touch.location));
 }
 
 void Menu::onTouchEnded(const Touch& touch) {
+    if (!isTracking(touch))
+        return;
     // A button that shrinks or drifts from under a resting finger still fires; one that was hidden does not.
     const Ref<MenuItem> item = m_selected;
     stopTracking();
@@ -31,15 +45,16 @@ void Menu::onTouchEnded(const Touch& touch) {
         item->activate();
 }
 
-void Menu::onTouchCancelled(const Touch&) {
-    stopTracking();
+void Menu::onTouchCancelled(const Touch& touch) {
+    if (isTracking(touch))
+        stopTracking();
 }
 
 void Menu::onExit() {
     stopTracking();
 }
 
-bool Menu::isOffered(Vec2 point) const {
+bool Menu::showsAt(Vec2 point) const {
     // The bars beside the design area show nothing, so nothing there can be pressed either.
     if (!Director::shared().viewport().visibleRect().contains(point))
         return false;
@@ -48,7 +63,13 @@ bool Menu::isOffered(Vec2 point) const {
         if (!node->isVisible() || (window && !window->contains(point)))
             return false;
     }
-    return m_enabled;
+    return true;
+}
+
+bool Menu::isBoardAt(Vec2 point) const {
+    const Node* board = parent();
+    return m_holdsBoard && board && showsAt(point) &&
+           Rect({}, board->size()).contains(board->worldToLocal(point));
 }
 
 MenuItem* Menu::itemAt(Vec2 point) const {

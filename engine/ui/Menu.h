@@ -12,11 +12,19 @@ class Menu : public Layer {
 public:
     static constexpr int kTouchPriority = -128;
 
+    /// Where the menus of dialogs are asked, before all others.
+    static constexpr int kBoardTouchPriority = kTouchPriority - 1;
+
     explicit Menu(const std::vector<MenuItem*>& items);
 
     static Menu* create(const std::vector<MenuItem*>& items = {}) { return make<Menu>(items); }
 
-    /// A disabled menu lets touches pass; its items keep their look.
+    /// The buttons of a dialog, for its board to hold as their parent. While the board shows, the menu also
+    /// swallows every touch that begins on the board, disabled or not, so that nothing beneath the dialog
+    /// answers; such a touch presses none of its buttons, wherever it goes.
+    static Menu* onBoard(const std::vector<MenuItem*>& items = {});
+
+    /// A disabled menu lets touches pass, but for those on its board; its items keep their look.
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled) { m_enabled = enabled; }
 
@@ -28,8 +36,16 @@ protected:
     void onExit() override;
 
 private:
+    /// True when the menu shows at `point`.
+    bool showsAt(Vec2 point) const;
+
     /// True when the menu is enabled and shows at `point`.
-    bool isOffered(Vec2 point) const;
+    bool isOffered(Vec2 point) const { return m_enabled && showsAt(point); }
+
+    /// True when the menu holds its board and the board shows at `point`.
+    bool isBoardAt(Vec2 point) const;
+
+    bool isTracking(const Touch& touch) const { return m_tracking && touch.id == m_finger; }
 
     /// The item that a finger at `point` may press, if any.
     MenuItem* itemAt(Vec2 point) const;
@@ -37,8 +53,10 @@ private:
     void stopTracking();
 
     Ref<MenuItem> m_selected;
+    int m_finger = 0; ///< The one that presses, while tracking.
     bool m_tracking = false;
     bool m_enabled = true;
+    bool m_holdsBoard = false;
 };
 
 } // namespace engine

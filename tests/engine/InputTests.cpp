@@ -165,3 +165,33 @@ TEST_F(InputTest, MenusSwallowAtTheirPriorityAndRegisteringAgainInMidTouchIsHarm
     tap({400, 400});
     EXPECT_THAT(heard, ElementsAre("first", "newcomer", "before", "after"));
 }
+
+TEST_F(InputTest, ADialogsMenuHoldsEveryTouchOnItsBoardWhileTheBoardShows) {
+    scene->addChild(Menu::create({button("beneath", {100, 100})}));
+    listen("below", TouchMode::Standard);
+    Sprite* board = scene->addChildAt(Sprite::plain({300, 300}, kWhite, 255), {150, 150});
+    Menu* dialog = board->addChild(Menu::onBoard({button("ok", {250, 250})}));
+
+    tap({100, 100});
+    tap({400, 400});
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("below"));
+
+    // A second finger on the board neither presses nor takes the press of the first.
+    director.input().touchBegan(0, {250, 250});
+    director.input().touchBegan(1, {50, 50});
+    director.input().touchMoved(1, {250, 250});
+    director.input().touchEnded(1, {250, 250});
+    director.input().touchMoved(0, {240, 240});
+    director.input().touchEnded(0, {240, 240});
+    director.input().touchBegan(0, {50, 50});
+    director.input().touchMoved(0, {250, 250});
+    director.input().touchEnded(0, {250, 250});
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("ok"));
+
+    dialog->setEnabled(false);
+    tap({100, 100});
+    tap({250, 250});
+    board->setVisible(false);
+    tap({100, 100});
+    EXPECT_THAT(heard, ElementsAre("beneath"));
+}
