@@ -29,13 +29,9 @@ std::map<std::string, std::string> g_unsaved;
 /// Paths with texts that a reader has refused, so that each damaged file is complained of once.
 std::set<std::pair<std::string, std::string>> g_refused;
 
-bool isRefused(const std::string& path, const std::string& text) {
-    return g_refused.contains({path, text});
-}
-
 template <class Reader>
 bool isSound(const std::string& path, const std::string& text, Reader read) {
-    if (isRefused(path, text))
+    if (g_refused.contains({path, text}))
         return false;
     if (read(text))
         return true;
@@ -49,6 +45,7 @@ std::optional<std::string> load(const char* name, Reader read) {
     const std::string path = files::writablePath() + name;
     if (const auto unsaved = g_unsaved.find(path); unsaved != g_unsaved.end())
         return unsaved->second;
+    const size_t refusedBefore = g_refused.size();
     const auto saved = files::read(path);
     if (saved && isSound(path, *saved, read))
         return saved;
@@ -60,10 +57,9 @@ std::optional<std::string> load(const char* name, Reader read) {
         files::setAside(path);
     XmlManager::copyData(name);
     auto text = isTaken(path) ? files::read(path) : packaged;
-    const bool isKnown = text && isRefused(path, *text);
     if (text && isSound(path, *text, read))
         return text;
-    if (!isKnown)
+    if (!text || g_refused.size() > refusedBefore)
         logLine("Load File Error!");
     return std::nullopt;
 }

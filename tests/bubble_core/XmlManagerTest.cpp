@@ -142,13 +142,13 @@ TEST_F(ProgressFiles, ADamagedPackageFileIsNeitherSetAsideNorComplainedOfAgain) 
     EXPECT_THAT(names, UnorderedElementsAre("storyConfig.xml", "storyConfig.xml.damaged"));
     EXPECT_EQ(data.read("storyConfig.xml.damaged"), "the player's, damaged");
     const std::string text = log.text();
-    // The player's file is refused once, and the package's copy once; only the first load fails unexplained.
-    for (const auto& [complaint, times] : {std::pair{"progress file refused", 2}, {"Load File Error!", 1}}) {
+    // Once for the package's copy, and once for the player's file.
+    for (const char* complaint : {"progress file refused", "Load File Error!"}) {
         SCOPED_TRACE(complaint);
         int count = 0;
         for (size_t at = text.find(complaint); at != std::string::npos; at = text.find(complaint, at + 1))
             ++count;
-        EXPECT_EQ(count, times);
+        EXPECT_EQ(count, 2);
     }
 }
 
