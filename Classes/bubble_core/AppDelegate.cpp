@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 
+#include "SavePoint.h"
 #include "UserData.h"
 #include "audio/Audio.h"
 #include "core/Log.h"
@@ -28,7 +29,7 @@ void AppDelegate::onBackground() {
     Director::shared().pause();
     if (g_bAllowedMusic)
         audio::pauseMusic();
-    UserData::save();
+    SavePoint::saveAll();
 }
 
 void AppDelegate::onForeground() {

@@ -3,6 +3,7 @@
 #include "Engine.h"
 #include "GameLayer.h"
 #include "LevelLayer.h"
+#include "SavePoint.h"
 #include "UserData.h"
 
 using namespace engine;
@@ -48,5 +49,6 @@ void BaseDialog::againClicked() {
 
 void BaseDialog::leaveFor(Scene* scene) {
     m_menu->setEnabled(false);
+    SavePoint::retry();
     Director::shared().replaceScene(scene, Transition::fade(1));
 }

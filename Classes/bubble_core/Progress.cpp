@@ -4,7 +4,6 @@
 #include "core/Log.h"
 
 #include <algorithm>
-#include <functional>
 #include <span>
 
 namespace {
@@ -14,9 +13,9 @@ std::nullopt_t refuse(const char* reason) {
     return std::nullopt;
 }
 
-/// `field` starts out as zeros, one of which must remain.
+/// `field` starts out as zeros, one of which must remain. A missing name stays empty.
 bool copyName(const TiXmlElement* element, std::span<char> field) {
-    const std::string_view name = element->GetText();
+    const std::string_view name = element && element->GetText() ? element->GetText() : "";
     if (name.size() >= field.size())
         return false;
     std::ranges::copy(name, field.begin());
@@ -24,18 +23,19 @@ bool copyName(const TiXmlElement* element, std::span<char> field) {
 }
 
 std::optional<structStory> readStory(TiXmlElement& element) {
-    const auto fields = xml::children(element);
-    if (fields.size() < kStoryFields ||
-        !std::all_of(fields.begin(), fields.begin() + kStoryFields, std::mem_fn(&TiXmlElement::GetText)))
-        return refuse("a story lacks one of its six texts");
+    // A story that has lost some of its texts reads them as empty, and keeps the rest. Refusing the whole
+    // file would bring back the package's, and so take every other story's progress from the player.
+    auto fields = xml::children(element);
+    fields.resize(kStoryFields, nullptr);
 
     structStory story;
     if (!copyName(fields[kTitleField], story.titleFrame) || !copyName(fields[kOpenField], story.openFrame) ||
         !copyName(fields[kClosedField], story.lockedFrame))
         return refuse("a frame name is too long");
-    story.locked = xml::numberIn(fields[kLockedField]) != 0;
-    story.clearedLevels = *xml::numberIn(fields[kClearedField]);
-    story.levelCount = *xml::numberIn(fields[kCountField]);
+    story.locked = xml::numberIn(fields[kLockedField]).value_or(0) != 0;
+    story.levelCount = xml::numberIn(fields[kCountField]).value_or(0);
+    story.clearedLevels =
+        std::clamp(xml::numberIn(fields[kClearedField]).value_or(0), 0, std::max(story.levelCount, 0));
     return story;
 }
 

@@ -4,7 +4,9 @@
 #include "core/Log.h"
 #include "io/Files.h"
 
-#include <charconv>
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <sqlite3.h>
 
@@ -24,18 +26,32 @@ constexpr int kGridColumns = 1 + std::size(kCounts);
 /// The file whose counts the globals hold; empty while there is none.
 std::string g_loadedPath;
 
+/// The last save failed, so the counts in memory are newer than the file's.
+bool g_isUnsaved = false;
+
 std::string databasePath() {
     return files::writablePath() + "UserData.db";
 }
 
+/// A link in the file's place is not followed: writing through it would change a file outside our directory.
 Database open() {
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open(databasePath().c_str(), &opened);
+    const int result =
+        sqlite3_open_v2(databasePath().c_str(), &opened,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     Database database(opened);
     if (result == SQLITE_OK)
         return database;
-    logLine("cannot open %s: %s", databasePath().c_str(), sqlite3_errstr(result));
+    if (sqlite3_extended_errcode(opened) == SQLITE_CANTOPEN_SYMLINK)
+        logLine("cannot open %s: it is a link, which is not followed", databasePath().c_str());
+    else
+        logLine("cannot open %s: %s", databasePath().c_str(), sqlite3_errstr(result));
     return nullptr;
+}
+
+/// What `atoi` makes of a count: the decimal number that the text begins with, and 0 for anything else.
+int countIn(const char* text) {
+    return text ? static_cast<int>(std::clamp<long>(std::strtol(text, nullptr, 10), INT_MIN, INT_MAX)) : 0;
 }
 
 bool execute(sqlite3* database, const std::string& statement) {
@@ -80,14 +96,17 @@ Outcome readRow(sqlite3* database) {
     if (columns < kGridColumns)
         return Outcome::Damaged;
 
-    int counts[std::size(kCounts)];
-    for (size_t index = 0; index < std::size(counts); ++index) {
-        const char* text = cells[columns + 1 + index];
-        if (!text || std::from_chars(text, text + std::strlen(text), counts[index]).ec != std::errc())
-            return Outcome::Damaged;
+    // The save changes the row whose id is 0, so that is the row to read when there is one.
+    int row = 1;
+    for (int candidate = 1; candidate <= rows; ++candidate) {
+        const char* id = cells[candidate * columns];
+        if (id && std::strcmp(id, "0") == 0) {
+            row = candidate;
+            break;
+        }
     }
-    for (size_t index = 0; index < std::size(counts); ++index)
-        *kCounts[index] = counts[index];
+    for (size_t index = 0; index < std::size(kCounts); ++index)
+        *kCounts[index] = countIn(cells[row * columns + 1 + index]);
     return Outcome::Loaded;
 }
 
@@ -123,10 +142,13 @@ bool UserData::load() {
     if (outcome == Outcome::Damaged && files::setAside(databasePath()))
         outcome = loadOrCreate();
     g_loadedPath = outcome == Outcome::Loaded ? databasePath() : "";
+    g_isUnsaved = g_isUnsaved && outcome != Outcome::Loaded;
     return outcome == Outcome::Loaded;
 }
 
-bool UserData::save() {
+namespace {
+
+bool write() {
     const Database database = g_loadedPath == databasePath() ? open() : nullptr;
     if (!database)
         return false;
@@ -142,6 +164,13 @@ bool UserData::save() {
     return sqlite3_changes(database.get()) > 0 || insertRow(database.get()) == Outcome::Loaded;
 }
 
-bool UserData::isReachable() {
-    return open() != nullptr;
+} // namespace
+
+bool UserData::save() {
+    g_isUnsaved = !write();
+    return !g_isUnsaved;
+}
+
+bool UserData::savePending() {
+    return !g_isUnsaved || save();
 }

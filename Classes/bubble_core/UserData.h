@@ -26,7 +26,8 @@ bool load();
 /// because a new player's counts would then replace the real ones.
 bool save();
 
-/// False when the file cannot even be opened.
-bool isReachable();
+/// Saves again when the last save failed; true when the file is up to date. A save point: every change of
+/// screen.
+bool savePending();
 
 } // namespace UserData

@@ -4,7 +4,10 @@
 #include "core/Log.h"
 #include "io/Files.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <set>
 
 using namespace engine;
 
@@ -19,30 +22,60 @@ bool isTaken(const std::string& path) {
     return std::filesystem::exists(path, ignored);
 }
 
+/// Texts that could not be written, by path, until a save point writes them. Reads take them first, so that
+/// nothing of the player's is lost while the process lives.
+std::map<std::string, std::string> g_unsaved;
+
+/// Paths with texts that a reader has refused, so that each damaged file is complained of once.
+std::set<std::pair<std::string, std::string>> g_refused;
+
+template <class Reader>
+bool isSound(const std::string& path, const std::string& text, Reader read) {
+    if (g_refused.contains({path, text}))
+        return false;
+    if (read(text))
+        return true;
+    g_refused.emplace(path, text);
+    return false;
+}
+
 /// The text of a progress file, which `read` accepts. Where no copy can be made, the package's text serves.
 template <class Reader>
 std::optional<std::string> load(const char* name, Reader read) {
     const std::string path = files::writablePath() + name;
+    if (const auto unsaved = g_unsaved.find(path); unsaved != g_unsaved.end())
+        return unsaved->second;
+    const size_t refusedBefore = g_refused.size();
     const auto saved = files::read(path);
-    if (saved && read(*saved))
+    if (saved && isSound(path, *saved, read))
         return saved;
-    if (std::error_code ignored; saved || std::filesystem::is_directory(path, ignored))
+
+    // A copy of a damaged package holds nothing of the player's. Setting it aside would only make the next
+    // load copy it again, and so pile up copies without end.
+    const auto packaged = files::readAsset(name);
+    if (std::error_code ignored; (saved && saved != packaged) || std::filesystem::is_directory(path, ignored))
         files::setAside(path);
     XmlManager::copyData(name);
-    auto text = isTaken(path) ? files::read(path) : files::readAsset(name);
-    if (text && read(*text))
+    auto text = isTaken(path) ? files::read(path) : packaged;
+    if (text && isSound(path, *text, read))
         return text;
-    logLine("Load File Error!");
+    if (!text || g_refused.size() > refusedBefore)
+        logLine("Load File Error!");
     return std::nullopt;
 }
 
-/// Hands the root of a progress file to `edit`, and saves the file if that returns true.
+/// Hands the root of a progress file to `edit`, and saves the file if that returns true. A text that cannot
+/// be written is kept for the next save point.
 template <class Reader, class Edit>
 bool rewrite(const char* name, Reader read, Edit edit) {
     const auto text = load(name, read);
     TiXmlDocument document;
-    return text && edit(*xml::parse(document, *text)) &&
-           files::write(files::writablePath() + name, xml::print(document));
+    if (!text || !edit(*xml::parse(document, *text)))
+        return false;
+    const std::string path = files::writablePath() + name;
+    g_unsaved[path] = xml::print(document);
+    XmlManager::savePending();
+    return !g_unsaved.contains(path);
 }
 
 /// The child at `position`, counted from 1; null when there is none.
@@ -51,13 +84,27 @@ TiXmlElement* childAt(TiXmlElement& parent, int position) {
     return position >= 1 && position <= std::ssize(children) ? children[position - 1] : nullptr;
 }
 
+/// Hands the six fields of a story to `edit`; those that a damaged file has lost are added empty.
 template <class Edit>
 bool rewriteStory(int storyId, Edit edit) {
     return rewrite(kStoryFile, readStories, [&](TiXmlElement& root) {
         TiXmlElement* story = childAt(root, storyId);
-        if (story)
-            edit(xml::children(*story));
-        return story != nullptr;
+        if (!story)
+            return false;
+        for (auto count = std::ssize(xml::children(*story)); count < kStoryFields; ++count)
+            story->InsertEndChild(TiXmlElement("item"));
+        edit(xml::children(*story));
+        return true;
+    });
+}
+
+/// Sets the story's won levels to what `wins` makes of the present count, within 0 and its level count.
+template <class Wins>
+bool setWins(int storyId, Wins wins) {
+    return rewriteStory(storyId, [&](const auto& fields) {
+        const int count = std::max(xml::numberIn(fields[kCountField]).value_or(0), 0);
+        const int cleared = std::clamp(xml::numberIn(fields[kClearedField]).value_or(0), 0, count);
+        xml::setNumber(*fields[kClearedField], std::clamp(wins(cleared), 0, count));
     });
 }
 
@@ -83,6 +130,18 @@ XmlManager* XmlManager::shareXmlManager() {
 
 const structStory* XmlManager::currentStory() const {
     return storyId >= 1 && storyId <= std::ssize(stories) ? &stories[storyId - 1] : nullptr;
+}
+
+bool XmlManager::savePending() {
+    // Texts meant for a directory that the host no longer names are not ours to write.
+    const std::string& directory = files::writablePath();
+    for (auto unsaved = g_unsaved.lower_bound(directory);
+         unsaved != g_unsaved.end() && unsaved->first.starts_with(directory);) {
+        const bool isWritten = files::write(unsaved->first, unsaved->second);
+        unsaved = isWritten ? g_unsaved.erase(unsaved) : std::next(unsaved);
+    }
+    const auto left = g_unsaved.lower_bound(directory);
+    return left == g_unsaved.end() || !left->first.starts_with(directory);
 }
 
 bool XmlManager::isFileExist(const char* name) {
@@ -124,11 +183,7 @@ bool XmlManager::openTheStory() {
 }
 
 bool XmlManager::SaveStoryConfigInfo() {
-    return rewriteStory(storyId, [](const auto& fields) {
-        const int cleared = *xml::numberIn(fields[kClearedField]);
-        if (cleared < xml::numberIn(fields[kCountField]))
-            xml::setNumber(*fields[kClearedField], cleared + 1);
-    });
+    return setWins(storyId, [](int cleared) { return cleared + 1; });
 }
 
 bool XmlManager::SaveLevelConfigInfo(int stars) {
@@ -136,28 +191,35 @@ bool XmlManager::SaveLevelConfigInfo(int stars) {
         return false;
     levelStars.clear();
 
-    const bool isLastLevel = currentStory() && levelId == currentStory()->levelCount;
+    const structStory* story = currentStory();
+    const bool isLastLevel = story && levelId == story->levelCount;
 
-    // A crash between the two saves, or the loss of one file, leaves the files at odds. Each is therefore
-    // brought up to this win by itself, or the next level could stay locked for good.
-    const int wins = storedWins(storyId);
+    // The level selection opens the levels up to one past the won count, so a win lifts that count to its
+    // level. This also opens the next level after a win on a level that was never opened: the victory
+    // dialog leads on after a win without a star. A crash between the two saves, or the loss of one file,
+    // leaves the files at odds; each is therefore brought up to this win by itself.
     bool isRecorded = false;
     const bool saved = rewrite(kLevelFile, readLevelStars, [&](TiXmlElement& root) {
-        for (TiXmlElement* story : xml::children(root)) {
-            if (xml::number(story->Attribute("id")) != storyId)
-                continue;
+        auto entries = xml::children(root);
+        std::erase_if(entries,
+                      [&](TiXmlElement* entry) { return xml::number(entry->Attribute("id")) != storyId; });
+        if (entries.empty() && story) {
+            TiXmlElement entry("story");
+            entry.SetAttribute("id", storyId);
+            entries.push_back(root.InsertEndChild(entry)->ToElement());
+        }
+        for (TiXmlElement* entry : entries) {
             logLine("starNum: %d", stars);
-            if (levelId - 1 <= wins)
-                unlockLevels(*story, levelId);
-            if (TiXmlElement* level = childAt(*story, levelId)) {
+            unlockLevels(*entry, isLastLevel ? levelId : levelId + 1);
+            if (TiXmlElement* level = childAt(*entry, levelId)) {
                 isRecorded = true;
-                xml::setNumber(*level, std::max(*xml::numberIn(level), stars));
-                unlockLevels(*story, isLastLevel ? levelId : levelId + 1);
+                xml::setNumber(*level, std::max(xml::numberIn(level).value_or(0), stars));
             }
         }
         return true;
     });
-    if (saved && isRecorded && wins < levelId)
-        SaveStoryConfigInfo();
+    // Kept for the next save point like the level file, when the disk is full.
+    if (isRecorded && storedWins(storyId) < levelId)
+        setWins(storyId, [&](int cleared) { return std::max(cleared, levelId); });
     return saved;
 }

@@ -30,7 +30,8 @@ public:
     /// Reads `levelStars` anew; false leaves it empty.
     bool SetLevelInfo();
 
-    // These change the files and not `stories`. True means saved.
+    // These change the files and not `stories`. True means saved; a change that cannot be written is kept,
+    // read back in its place, and written by `savePending`.
 
     /// Unlocks the current story.
     bool openTheStory();
@@ -41,6 +42,10 @@ public:
     /// Records a win of the current level with 1 to 3 stars, and empties `levelStars`. A first win unlocks
     /// the next level.
     bool SaveLevelConfigInfo(int stars);
+
+    /// Writes the changes that could not be written before; true when none is left. A save point: every
+    /// change of screen, the move to the background and the title's back key.
+    static bool savePending();
 
 private:
     XmlManager() = default;

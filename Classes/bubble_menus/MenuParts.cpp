@@ -1,6 +1,7 @@
 #include "MenuParts.h"
 
 #include "Engine.h"
+#include "SavePoint.h"
 #include "Text.h"
 #include "UserData.h"
 #include "io/UserDefaults.h"
@@ -68,6 +69,7 @@ void fitWidth(Node& node, float width) {
 
 void leaveFor(Scene* next) {
     g_bAllowedExit = false;
+    SavePoint::retry();
     Director::shared().replaceScene(next, Transition::fade(1.0f));
 }
 

@@ -148,9 +148,15 @@ void RoomLayer::menuLevelCallback(Node* item) {
 }
 
 void RoomLayer::menuConfirmCallback() {
-    if (g_iCoin >= kUnlockPrice && progress().openTheStory()) {
+    if (g_iCoin < kUnlockPrice)
+        return refreshCoinLabel();
+    // An unlock that finds the disk full is kept for the next save point, so it is paid for all the same. The
+    // coins are saved with it, or a kill would give them back and leave the story open.
+    progress().openTheStory();
+    loadStories();
+    if (const structStory* story = progress().currentStory(); story && !story->locked) {
         g_iCoin -= kUnlockPrice;
-        loadStories();
+        UserData::save();
         logLine("run open");
         showOpened();
         closeUnlockBox();

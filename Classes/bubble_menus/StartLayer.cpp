@@ -6,6 +6,7 @@
 #include "ParticleManager.h"
 #include "Pay.h"
 #include "RoomLayer.h"
+#include "SavePoint.h"
 #include "UserData.h"
 
 using namespace engine;
@@ -86,9 +87,10 @@ void StartLayer::onTouchEnded(const Touch& touch) {
 }
 
 void StartLayer::onBackKey() {
-    // Leaving while the store cannot even be opened would throw the player's purchases away.
-    if (UserData::save() || UserData::isReachable())
-        Pay::getInstance()->cExitGame();
+    // The player may always leave; the host asks first.
+    if (!SavePoint::saveAll())
+        logLine("the player's coins, props or progress could not be saved");
+    Pay::getInstance()->cExitGame();
 }
 
 void StartLayer::onMenuKey() {

@@ -6,6 +6,8 @@
 #include "core/Handle.h"
 #include "io/Files.h"
 
+#include <array>
+#include <climits>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -93,4 +95,62 @@ TEST_F(UserDataTest, AFileThatIsNoDatabaseIsSetAside) {
     EXPECT_EQ(row(), "0 300 0 0 0 0 0 ");
     EXPECT_EQ(data.read("UserData.db.damaged"), std::string(2000, 'x'));
     EXPECT_TRUE(log.has("UserData.db is damaged"));
+}
+
+TEST_F(UserDataTest, LoadAndSaveMeetTheRowOfIdZeroAndOddCountsReadAsTheyBegin) {
+    struct Case {
+        const char* rows;
+        std::array<int, 6> loaded;
+        const char* rowsAfter; ///< After two starts that spent a sight line prop each.
+    };
+    // The X'...' are texts that the column cannot turn into numbers: " 12", "3abc" and "x".
+    const Case cases[] = {
+        {"(5, 50, 0, 2, 0, 0, 0)", {50, 0, 2, 0, 0, 0}, "5 50 0 2 0 0 0 0 50 0 0 0 0 0 "},
+        {"(7, 11, 0, 0, 0, 0, 0), (0, 22, 0, 4, 0, 0, 0)",
+         {22, 0, 4, 0, 0, 0},
+         "7 11 0 0 0 0 0 0 22 0 2 0 0 0 "},
+        {"(0, NULL, X'203132', X'33616263', X'78', -4, 99999999999)",
+         {0, 12, 3, 0, -4, INT_MAX},
+         "0 0 12 1 0 -4 2147483647 "},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.rows);
+        UserData::load();
+        sql((std::string("DELETE FROM T_UserData; INSERT INTO T_UserData VALUES ") + test.rows).c_str());
+        std::array<int, 6> expected = test.loaded;
+        for (int start = 0; start < 2; ++start, --expected[2]) {
+            ASSERT_TRUE(UserData::load());
+            EXPECT_EQ((std::array{g_iCoin, g_iProp_Gift, g_iProp_Ice, g_iProp_WSheet, g_iProp_YSheet,
+                                  g_iProp_Sprite}),
+                      expected);
+            --g_iProp_Ice;
+            ASSERT_TRUE(UserData::save());
+        }
+        EXPECT_EQ(row(), test.rowsAfter);
+        EXPECT_FALSE(data.has("UserData.db.damaged"));
+    }
+}
+
+TEST_F(UserDataTest, ALinkInTheStoresPlaceIsNotFollowed) {
+    const TempDirectory outside;
+    engine::files::setDirectories("", outside.path());
+    UserData::load();
+    g_iCoin = 5555;
+    ASSERT_TRUE(UserData::save());
+    const std::string theirs = outside.read("UserData.db");
+
+    engine::files::setDirectories("", data.path());
+    std::filesystem::create_symlink(outside / "UserData.db", data / "UserData.db");
+    const LogCapture log;
+    g_iCoin = 300;
+    EXPECT_FALSE(UserData::load());
+    EXPECT_TRUE(log.has("it is a link"));
+    EXPECT_EQ(g_iCoin, 300);
+    {
+        Player player({.dataDirectory = data.path()});
+        g_iCoin = 1;
+        player.background();
+    }
+    EXPECT_EQ(outside.read("UserData.db"), theirs);
+    EXPECT_TRUE(std::filesystem::is_symlink(data / "UserData.db"));
 }

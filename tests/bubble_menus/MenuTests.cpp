@@ -1,4 +1,6 @@
+#include "FullDisk.h"
 #include "GameLayer.h"
+#include "LogCapture.h"
 #include "Player.h"
 #include "StoreLayer.h"
 #include "TempDirectory.h"
@@ -104,12 +106,17 @@ TEST_F(MenuTest, ATapSkipsTheIntroAndASwipeNeitherSkipsNorPresses) {
     player.tapOn("Logo.png");
     player.tapOn("MoreGame.png");
     player.back();
-    std::filesystem::remove(data / "UserData.db");
-    std::filesystem::create_directory(data / "UserData.db");
-    player.back();
     EXPECT_THAT(player.takeHostCalls(), testing::ElementsAre(testing::Field(&HostCall::method, "about"),
                                                              testing::Field(&HostCall::method, "moreGame"),
                                                              testing::Field(&HostCall::method, "exitGame")));
+
+    // A store that cannot be opened keeps nobody in the game.
+    std::filesystem::remove(data / "UserData.db");
+    std::filesystem::create_directory(data / "UserData.db");
+    const LogCapture log;
+    player.back();
+    EXPECT_THAT(player.takeHostCalls(), testing::ElementsAre(testing::Field(&HostCall::method, "exitGame")));
+    EXPECT_TRUE(log.has("could not be saved"));
 }
 
 TEST_F(MenuTest, SwipesOfMoreThanSixtyPointsTurnThePagesUnlessTheyAreCovered) {
@@ -159,31 +166,52 @@ TEST_F(MenuTest, APictureIsPickedOnlyAfterLessThanTenPointsSideways) {
     }
 }
 
-TEST_F(MenuTest, AStoryCostsItsCoinsOnlyOnceItIsOpenedAndSaved) {
+TEST_F(MenuTest, AStoryCostsItsCoinsOnceItIsOpenedAndTheyAreSavedWithTheUnlock) {
     Player& player = start("RoomLayer", 2);
     g_iCoin = 599;
     player.tap({270, 507});
     player.tapOn("Confirm.png");
     EXPECT_TRUE(player.sees("只需要六百大洋哦！"));
-
-    g_iCoin = 600;
-    std::filesystem::create_directory(data / "storyConfig.xml.new");
-    player.tapOn("Confirm.png");
-    EXPECT_EQ(g_iCoin, 600);
-
-    std::filesystem::remove(data / "storyConfig.xml.new");
     player.back();
     EXPECT_FALSE(player.sees("MsgBox.png"));
+
+    const auto savedCoins = [] {
+        const int inMemory = std::exchange(g_iCoin, -1);
+        UserData::load();
+        return std::exchange(g_iCoin, inMemory);
+    };
+    const auto isOpenOnDisk = [&](int story) {
+        return !readStories(data.read("storyConfig.xml")).value().at(story - 1).locked;
+    };
+    g_iCoin = 1200;
     player.tap({270, 507});
     player.tapOn("Confirm.png");
     EXPECT_TRUE(player.sees("Desert_Open.png"));
     EXPECT_EQ(player.all("Story_Lock.png").size(), 4u);
+    EXPECT_EQ(shownCoins(), "600");
+    EXPECT_EQ(data.read("defaults.txt"), "num 600\n");
+    EXPECT_TRUE(isOpenOnDisk(2));
+    EXPECT_EQ(savedCoins(), 600);
+
+    // A full disk keeps the unlock and the coins in memory, and the next screen writes both.
+    player.drag({400, 500}, {100, 500});
+    player.wait(1);
+    const auto files = [&] { return std::pair(data.read("storyConfig.xml"), data.read("UserData.db")); };
+    const auto before = files();
+    {
+        const FullDisk full;
+        player.tap({270, 507});
+        player.tapOn("Confirm.png");
+    }
     EXPECT_EQ(shownCoins(), "0");
-    EXPECT_EQ(data.read("defaults.txt"), "num 0\n");
+    EXPECT_EQ(player.all("Story_Lock.png").size(), 3u);
+    EXPECT_EQ(files(), before);
     player.tap({270, 507});
     ASSERT_TRUE(player.waitForScene("LevelLayer"));
-    EXPECT_EQ(XmlManager::shareXmlManager()->storyId, 2);
+    EXPECT_EQ(XmlManager::shareXmlManager()->storyId, 3);
     EXPECT_EQ(player.all("Lock.png").size(), 19u);
+    EXPECT_TRUE(isOpenOnDisk(3));
+    EXPECT_EQ(savedCoins(), 0);
 }
 
 TEST_F(MenuTest, TheSelectionsSurviveAnEmptyStoryListAndAStoryOutsideIt) {

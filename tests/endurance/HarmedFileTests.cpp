@@ -1,4 +1,5 @@
 #include "Endurance.h"
+#include "FullDisk.h"
 #include "GameScene.h"
 #include "LevelFile.h"
 #include "LogCapture.h"
@@ -10,10 +11,8 @@
 #include "io/Files.h"
 #include "io/UserDefaults.h"
 
-#include <csignal>
 #include <filesystem>
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -40,21 +39,6 @@ const SavedFile kFiles[] = {
     {kLevelCopy, "Forest_1.xml.new", [] {}},
     {"defaults.txt", "defaults.txt.new", [] { UserDefaults::shared().setInteger("num", 7); }},
     {"good_rms", "good_rms.new", [] { ++GameScene::baoshi, Shop::saveToRMS_isBuy(); }, Game::Race},
-};
-
-/// While it exists, no file of this process can grow beyond a few bytes. That also holds for the superuser.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_before);
-        const rlimit full{3, m_before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_before); }
-
-private:
-    rlimit m_before{};
 };
 
 /// A rich player's files, one of which comes to harm.
@@ -162,3 +146,39 @@ TEST_P(HarmedFile, OnAFullDisk) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, HarmedFile, testing::ValuesIn(kFiles), testing::PrintToStringParamName());
+
+TEST(SavePoint, WritesWhatFoundTheDiskFull) {
+    const std::pair<const char*, void (*)(Player&)> savePoints[] = {
+        {"background", [](Player& player) { player.background(); }},
+        {"back key", [](Player& player) { player.back(); }},
+        {"next screen", [](Player& player) { player.tapOn("Start.png"); }},
+    };
+    for (const auto& [name, reach] : savePoints) {
+        SCOPED_TRACE(name);
+        TempDirectory data;
+        writeSaves(data, Saves::Rich);
+        Player player(repeatableOptions({Game::Bubble, "StartLayer"}, data));
+        player.wait(1);
+        const FileContents before = contentsOf(data);
+        const int gifts = g_iProp_Gift + 1;
+        {
+            const FullDisk full;
+            progress().storyId = 6;
+            progress().levelId = 1;
+            progress().openTheStory();
+            progress().SaveLevelConfigInfo(2);
+            g_iProp_Gift = gifts;
+            UserData::save();
+            player.wait(1);
+        }
+        ASSERT_TRUE(contentsOf(data) == before);
+
+        reach(player);
+        EXPECT_FALSE(readStories(data.read("storyConfig.xml")).value().at(5).locked);
+        EXPECT_EQ(readStories(data.read("storyConfig.xml")).value().at(5).clearedLevels, 1);
+        EXPECT_EQ(readLevelStars(data.read("levelConfig.xml")).value().at(6), (std::vector{2, 0}));
+        g_iProp_Gift = 0;
+        ASSERT_TRUE(UserData::load());
+        EXPECT_EQ(g_iProp_Gift, gifts);
+    }
+}
