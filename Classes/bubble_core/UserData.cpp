@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <sqlite3.h>
 
 using namespace engine;
@@ -110,28 +111,45 @@ Outcome readRow(sqlite3* database) {
     return Outcome::Loaded;
 }
 
+/// Whether the file holds our table; nothing when that cannot be told.
+std::optional<bool> hasTable(sqlite3* database) {
+    bool found = false;
+    if (sqlite3_exec(database,
+                     "SELECT COUNT(*) FROM sqlite_master WHERE TYPE = 'table' AND NAME ='T_UserData'",
+                     isExisted, &found, nullptr) == SQLITE_OK)
+        return found;
+    logLine("select from table error: %s", sqlite3_errmsg(database));
+    return std::nullopt;
+}
+
+/// Sets up the table of a new player, with the counts in memory.
+Outcome create(sqlite3* database) {
+    // The misspelt key word joins the type name, so that the id is a plain column, as in every file that
+    // players already have.
+    if (!execute(database, "CREATE TABLE T_UserData (id INTEGER PRIMERY KEY,coin INTEGER, gift INTEGER, "
+                           "ice INTEGER, wsheet INTEGER, ysheet INTEGER, sprite INTEGER)"))
+        logLine("create table error:%s", sqlite3_errmsg(database));
+    return insertRow(database);
+}
+
 Outcome loadOrCreate() {
     const Database database = open();
     if (!database)
         return Outcome::Failed;
-
-    bool hasTable = false;
-    if (sqlite3_exec(database.get(),
-                     "SELECT COUNT(*) FROM sqlite_master WHERE TYPE = 'table' AND NAME ='T_UserData'",
-                     isExisted, &hasTable, nullptr) != SQLITE_OK) {
-        logLine("select from table error: %s", sqlite3_errmsg(database.get()));
+    const auto found = hasTable(database.get());
+    if (!found)
         return failure(database.get());
-    }
-    if (hasTable)
-        return readRow(database.get());
+    return *found ? readRow(database.get()) : create(database.get());
+}
 
-    // The misspelt key word joins the type name, so that the id is a plain column, as in every file that
-    // players already have.
-    if (!execute(database.get(),
-                 "CREATE TABLE T_UserData (id INTEGER PRIMERY KEY,coin INTEGER, gift INTEGER, "
-                 "ice INTEGER, wsheet INTEGER, ysheet INTEGER, sprite INTEGER)"))
-        logLine("create table error:%s", sqlite3_errmsg(database.get()));
-    return insertRow(database.get());
+/// A store that could not be set up at the start, on a full disk say, is set up by a later save. One that
+/// holds a table already is left alone: its counts were never read.
+bool createLate() {
+    const Database database = open();
+    if (!database || hasTable(database.get()).value_or(true) || create(database.get()) != Outcome::Loaded)
+        return false;
+    g_loadedPath = databasePath();
+    return true;
 }
 
 } // namespace
@@ -149,7 +167,9 @@ bool UserData::load() {
 namespace {
 
 bool write() {
-    const Database database = g_loadedPath == databasePath() ? open() : nullptr;
+    if (g_loadedPath != databasePath())
+        return createLate();
+    const Database database = open();
     if (!database)
         return false;
 

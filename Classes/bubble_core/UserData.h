@@ -22,8 +22,8 @@ namespace UserData {
 /// and a new one begun. False when the counts could not be had; the globals then keep their values.
 bool load();
 
-/// Stores the globals and tells whether that worked. Writes nothing unless `load` has succeeded,
-/// because a new player's counts would then replace the real ones.
+/// Stores the globals and tells whether that worked. Writes nothing unless `load` has succeeded, because a
+/// new player's counts would then replace the real ones; but sets up a store that `load` could not create.
 bool save();
 
 /// Saves again when the last save failed; true when the file is up to date. A save point: every change of

@@ -1,3 +1,4 @@
+#include "FullDisk.h"
 #include "LogCapture.h"
 #include "Player.h"
 #include "Processes.h"
@@ -153,4 +154,19 @@ TEST_F(UserDataTest, ALinkInTheStoresPlaceIsNotFollowed) {
     }
     EXPECT_EQ(outside.read("UserData.db"), theirs);
     EXPECT_TRUE(std::filesystem::is_symlink(data / "UserData.db"));
+}
+
+TEST_F(UserDataTest, AStoreThatAFullDiskKeptFromBeingSetUpIsSetUpByTheNextSave) {
+    {
+        const FullDisk full;
+        EXPECT_FALSE(UserData::load());
+        g_iCoin = 100;
+        EXPECT_FALSE(UserData::save());
+    }
+    g_iProp_Ice = 2;
+    EXPECT_TRUE(UserData::savePending());
+    EXPECT_EQ(row(), "0 100 0 2 0 0 0 ");
+    --g_iProp_Ice;
+    EXPECT_TRUE(UserData::save());
+    EXPECT_EQ(row(), "0 100 0 1 0 0 0 ");
 }
