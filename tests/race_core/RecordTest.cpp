@@ -3,6 +3,7 @@
 #include "HeroType.h"
 #include "LogCapture.h"
 #include "MainMenuScene.h"
+#include "PlainUser.h"
 #include "ScreenTest.h"
 #include "Settings.h"
 #include "Shop.h"
@@ -93,6 +94,37 @@ TEST_F(Record, ADamagedOneIsSetAsideAndChangesNothing) {
         EXPECT_TRUE(log.has("damaged"));
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path()), {}), std::ssize(damaged));
+}
+
+TEST_F(Record, OneThatCannotBeReadIsLeftAloneAndNotSavedOver) {
+    const std::string telltale = bytesOf(telltaleRecord());
+    const std::function<void()> harms[] = {
+        [&] {
+            directory.write("good_rms", telltale), std::filesystem::permissions(directory / "good_rms", {});
+        },
+        [&] { std::filesystem::create_directories(directory / "good_rms/inside"); },
+    };
+    for (const auto& harm : harms) {
+        std::filesystem::remove_all(directory / "good_rms");
+        harm();
+        const LogCapture log;
+        {
+            const PlainUser plain;
+            start("MainScene");
+            player->wait(1);
+            Race::moneys += 100;
+            Shop::saveToRMS_isBuy(0);
+            player->background();
+            player.reset();
+        }
+        EXPECT_TRUE(log.has("cannot be read"));
+        EXPECT_FALSE(log.has("damaged"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path()), {}), 1);
+        if (std::filesystem::is_regular_file(directory / "good_rms"))
+            EXPECT_TRUE(directory.read("good_rms") == telltale);
+        else
+            EXPECT_TRUE(directory.has("good_rms/inside"));
+    }
 }
 
 TEST_F(Record, AFailedWriteIsLogged) {
