@@ -96,7 +96,7 @@ int Shop::saveToRMS_isBuy(int) {
     const WqRMS record(kRecordName, false);
     for (const Field& field : recordFields())
         WqRMS::writeInt(field.value == owedStock ? *field.value + 1 : *field.value);
-    WqRMS::close();
+    unwritten = WqRMS::close() != 0;
     return 1;
 }
 
@@ -124,6 +124,11 @@ void Shop::loadOnce() {
 
 void Shop::saveIfLoaded() {
     if (loaded)
+        saveToRMS_isBuy();
+}
+
+void Shop::saveIfUnwritten() {
+    if (unwritten)
         saveToRMS_isBuy();
 }
 

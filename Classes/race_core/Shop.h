@@ -24,10 +24,14 @@ public:
     /// Saves only after `loadOnce`, so that a player's record is never replaced by the starting values.
     static void saveIfLoaded();
 
+    /// Saves again when the last save could not be written.
+    static void saveIfUnwritten();
+
     /// Takes the statics from the bytes of a record; false, with nothing changed, when it is damaged.
     static bool restore(std::string bytes);
 
 private:
     static inline bool loaded = false;
     static inline bool unreadable = false; ///< The record is there, and this process could not read it.
+    static inline bool unwritten = false;  ///< The last save failed, so the file lacks a change.
 };

@@ -1,5 +1,6 @@
 #include "Build.h"
 #include "Chengjiu.h"
+#include "FullDisk.h"
 #include "HeroType.h"
 #include "LogCapture.h"
 #include "MainMenuScene.h"
@@ -124,6 +125,28 @@ TEST_F(Record, OneThatCannotBeReadIsLeftAloneAndNotSavedOver) {
             EXPECT_TRUE(directory.read("good_rms") == telltale);
         else
             EXPECT_TRUE(directory.has("good_rms/inside"));
+    }
+}
+
+TEST_F(Record, AChangeThatCouldNotBeWrittenIsWrittenAtTheNextSavePoint) {
+    const std::function<void()> save = [] { Shop::saveToRMS_isBuy(0); };
+    const std::function<void()> background = [&] { player->background(); };
+    const std::function<void()> exit = [&] { player.reset(); };
+    const std::function<void()> comeBackAndLeave = [&] { player->foreground(), player->background(); };
+    const std::pair<std::function<void()>, std::function<void()>> failuresAndSavePoints[] = {
+        {save, save}, {save, background}, {save, exit}, {background, exit}, {background, comeBackAndLeave},
+    };
+    for (const auto& [failure, savePoint] : failuresAndSavePoints) {
+        start("MainScene");
+        const int earned = Race::moneys += 100;
+        {
+            const FullDisk disk;
+            failure();
+        }
+        ASSERT_THAT(saved(Coins), Not(ElementsAre(earned)));
+        savePoint();
+        EXPECT_THAT(saved(Coins), ElementsAre(earned));
+        player.reset();
     }
 }
 
