@@ -6,6 +6,10 @@
 
 using namespace engine;
 
+RaceDelegate::~RaceDelegate() {
+    Shop::saveIfUnwritten();
+}
+
 void RaceDelegate::onBackground() {
     m_musicWasPaused = audio::isMusicPaused();
     AppDelegate::onBackground();

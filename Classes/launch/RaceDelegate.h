@@ -7,6 +7,9 @@ class RaceDelegate : public AppDelegate {
 public:
     using AppDelegate::AppDelegate;
 
+    /// The game ends: a save that failed is tried once more, as a player may leave from the background.
+    ~RaceDelegate() override;
+
     /// Also saves the record, with what has been earned in a race that is still running.
     void onBackground() override;
 

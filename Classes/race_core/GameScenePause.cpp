@@ -61,7 +61,8 @@ void GameScene::callbackKaish2() {
 void GameScene::callbackKaish3() {
     uiLayer->countdownSprite->setFrame("daojishi-1.png");
     unfreeze();
-    pauseMenu->setEnabled(!inTutorial());
+    // The tutorial's first lesson keeps it off; after a revive it works again.
+    pauseMenu->setEnabled(raceStarted || !inTutorial());
     if (!std::exchange(raceStarted, true))
         beginRace();
 }

@@ -89,20 +89,30 @@ bool takeOpenRecord() {
 } // namespace
 
 int Shop::saveToRMS_isBuy(int) {
+    if (unreadable) {
+        logLine("the race record is not saved, since the one there cannot be read");
+        return 1;
+    }
     const WqRMS record(kRecordName, false);
     for (const Field& field : recordFields())
         WqRMS::writeInt(field.value == owedStock ? *field.value + 1 : *field.value);
-    WqRMS::close();
+    unwritten = WqRMS::close() != 0;
     return 1;
 }
 
 int Shop::readFromRMS_isBuy(int) {
     const WqRMS record(kRecordName, true);
+    const bool opened = WqRMS::isExist();
     const std::string path = WqRMS::getFilePath(kRecordName);
-    // One that is there and cannot be read must not be saved over either.
-    if (std::error_code unknown; !takeOpenRecord() && std::filesystem::is_regular_file(path, unknown)) {
-        logLine("the race record is damaged or unreadable");
+    if (takeOpenRecord())
+        return 1;
+    if (opened) {
+        logLine("the race record is damaged");
         files::setAside(path);
+    } else if (std::error_code unknown; std::filesystem::exists(path, unknown)) {
+        // It may hold the player's progress and be readable later.
+        logLine("the race record %s cannot be read; it is kept as it is", path.c_str());
+        unreadable = true;
     }
     return 1;
 }
@@ -114,6 +124,11 @@ void Shop::loadOnce() {
 
 void Shop::saveIfLoaded() {
     if (loaded)
+        saveToRMS_isBuy();
+}
+
+void Shop::saveIfUnwritten() {
+    if (unwritten)
         saveToRMS_isBuy();
 }
 

@@ -9,11 +9,13 @@ public:
     /// may be killed before it arrives.
     static inline const int* owedStock = nullptr;
 
-    /// Writes the whole record; a failure is logged and leaves the old one. Always 1.
+    /// Writes the whole record; a failure is logged and leaves the old one. Nothing is written over a record
+    /// that could not be read. Always 1.
     static int saveToRMS_isBuy(int unused = 0);
 
-    /// Reads the whole record into the statics. They keep their values when there is none, and when it is
-    /// damaged, in which case it is renamed aside. Always 1.
+    /// Reads the whole record into the statics. They keep their values when there is none, when it is
+    /// damaged, in which case it is renamed aside, and when it cannot be read, in which case it stays and is
+    /// not saved over while the process lives. Always 1.
     static int readFromRMS_isBuy(int unused = 0);
 
     /// Reads the record unless this process has done so. Every way into the race game starts here.
@@ -22,9 +24,14 @@ public:
     /// Saves only after `loadOnce`, so that a player's record is never replaced by the starting values.
     static void saveIfLoaded();
 
+    /// Saves again when the last save could not be written.
+    static void saveIfUnwritten();
+
     /// Takes the statics from the bytes of a record; false, with nothing changed, when it is damaged.
     static bool restore(std::string bytes);
 
 private:
     static inline bool loaded = false;
+    static inline bool unreadable = false; ///< The record is there, and this process could not read it.
+    static inline bool unwritten = false;  ///< The last save failed, so the file lacks a change.
 };

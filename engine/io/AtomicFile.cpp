@@ -3,16 +3,66 @@
 #include "core/Log.h"
 #include "io/Files.h"
 
+#include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <dirent.h>
+#include <fcntl.h>
 #include <system_error>
 #include <unistd.h>
 
 namespace engine {
 
-AtomicFile::AtomicFile(std::string path)
-    : m_path(std::move(path)), m_draftPath(m_path + ".new"), m_draft(std::fopen(m_draftPath.c_str(), "wbe")) {
-    m_draftExists = check(m_draft != nullptr);
+namespace {
+
+constexpr int kNameTries = 100;
+
+std::atomic<unsigned> g_drafts;
+
+std::string draftPrefix(const std::string& path) {
+    return path.substr(path.rfind('/') + 1) + ".new-";
+}
+
+/// True for a draft of `prefix` whose process has ended, so that nothing will ever finish it.
+bool isOrphan(std::string_view name, std::string_view prefix) {
+    if (!name.starts_with(prefix))
+        return false;
+    name.remove_prefix(prefix.size());
+    pid_t owner = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), owner);
+    return error == std::errc() && end != name.data() && owner > 0 && owner != getpid() &&
+           kill(owner, 0) != 0 && errno == ESRCH;
+}
+
+/// Removes the drafts of `prefix` that ended processes left. A link goes, never what it points at; a
+/// directory stays.
+void removeOrphans(DIR& directory, const std::string& prefix) {
+    while (const dirent* entry = readdir(&directory)) {
+        if (isOrphan(entry->d_name, prefix))
+            unlinkat(dirfd(&directory), entry->d_name, 0);
+    }
+}
+
+} // namespace
+
+AtomicFile::AtomicFile(std::string path) : m_path(std::move(path)) {
+    // A name that no one else uses, made afresh: whatever lies there already, a link above all, stays
+    // unopened.
+    for (int tries = 0; tries < kNameTries && !m_draftExists; ++tries) {
+        m_draftPath = formatted("%s.new-%d-%u", m_path.c_str(), getpid(), ++g_drafts);
+        const int draft =
+            open(m_draftPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        m_draftExists = draft >= 0;
+        if (!m_draftExists && errno != EEXIST)
+            break;
+        if (m_draftExists) {
+            m_draft.reset(fdopen(draft, "wb"));
+            if (!m_draft)
+                close(draft);
+        }
+    }
+    check(m_draft != nullptr);
 }
 
 AtomicFile::~AtomicFile() {
@@ -37,8 +87,10 @@ bool AtomicFile::commit() {
     m_draftExists = false;
 
     // The new name survives a power cut only once the directory is on the disk too.
-    if (const Handle<DIR, closedir> directory{opendir(files::besides(m_path, ".").c_str())})
+    if (const Handle<DIR, closedir> directory{opendir(files::besides(m_path, ".").c_str())}) {
         fsync(dirfd(directory.get()));
+        removeOrphans(*directory, draftPrefix(m_path));
+    }
     return true;
 }
 

@@ -9,6 +9,10 @@
 namespace engine {
 
 /// A file written beside its place and renamed over it once whole. Without `commit` nothing changes.
+///
+/// Its draft has a name of its own, "NAME.new-PROCESS-NUMBER", so that two writers never share one and
+/// nothing left at a name can stop a save. A commit removes the drafts of the same file whose process has
+/// ended.
 class AtomicFile {
 public:
     explicit AtomicFile(std::string path);

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -27,18 +28,18 @@ XmlManager& progress() {
 
 struct SavedFile {
     std::string name;
-    std::string draft; ///< What a save creates first.
-    void (*save)();    ///< Makes the game store something new in it.
+    std::string journal; ///< What a save creates first under a fixed name, if anything.
+    void (*save)();      ///< Makes the game store something new in it.
     Game game = Game::Bubble;
 };
 
 const SavedFile kFiles[] = {
     {"UserData.db", "UserData.db-journal", [] { ++g_iProp_Gift, UserData::save(); }},
-    {"storyConfig.xml", "storyConfig.xml.new", [] { progress().storyId = 6, progress().openTheStory(); }},
-    {"levelConfig.xml", "levelConfig.xml.new", [] { progress().SaveLevelConfigInfo(3); }},
-    {kLevelCopy, "Forest_1.xml.new", [] {}},
-    {"defaults.txt", "defaults.txt.new", [] { UserDefaults::shared().setInteger("num", 7); }},
-    {"good_rms", "good_rms.new", [] { ++GameScene::baoshi, Shop::saveToRMS_isBuy(); }, Game::Race},
+    {"storyConfig.xml", "", [] { progress().storyId = 6, progress().openTheStory(); }},
+    {"levelConfig.xml", "", [] { progress().SaveLevelConfigInfo(3); }},
+    {kLevelCopy, "", [] {}},
+    {"defaults.txt", "", [] { UserDefaults::shared().setInteger("num", 7); }},
+    {"good_rms", "", [] { ++GameScene::baoshi, Shop::saveToRMS_isBuy(); }, Game::Race},
 };
 
 /// A rich player's files, one of which comes to harm.
@@ -131,11 +132,29 @@ TEST_P(HarmedFile, ADirectoryInItsPlace) {
 }
 
 TEST_P(HarmedFile, Unwritable) {
+    if (file.journal.empty())
+        GTEST_SKIP() << "its drafts take names of their own, which nothing left behind can block";
     makeWriteNeeded();
     const std::string before = data.read(file.name);
-    fs::create_directory(data / file.draft);
+    fs::create_directory(data / file.journal);
     expectSurvival();
     EXPECT_TRUE(data.read(file.name) == before);
+}
+
+TEST_P(HarmedFile, LitterWhereDraftsAreMade) {
+    makeWriteNeeded();
+    const TempDirectory elsewhere;
+    elsewhere.write("victim", "victim");
+    fs::create_directory(data / (file.name + ".new"));
+    for (int number = 1; number <= 20; ++number)
+        fs::create_symlink(elsewhere / "victim",
+                           data / formatted("%s.new-%d-%d", file.name.c_str(), getpid(), number));
+
+    const LogCapture log;
+    play();
+    EXPECT_EQ(complaintsIn(log.text()), "");
+    EXPECT_TRUE(data.has(file.name));
+    EXPECT_EQ(elsewhere.read("victim"), "victim");
 }
 
 TEST_P(HarmedFile, OnAFullDisk) {

@@ -131,6 +131,10 @@ TEST(KillTest, EveryFileHoldsItsOldStateOrItsNewOne) {
         }
         leftDrafts +=
             std::ranges::any_of(state, [&](auto& file) { return !afterSaves.back().contains(file.first); });
+
+        // The next process saves over what is left, and clears the drafts that nobody will finish.
+        saveUntilKilled(data, INT_MAX, kSaves.size());
+        ASSERT_TRUE(stateOf(data) == afterSaves.back()) << "killed at moment " << death.moments;
     }
     EXPECT_EQ(complaintsIn(log.text()), "");
     EXPECT_GT(leftDrafts, 0) << "no kill came in the middle of a write";

@@ -1,3 +1,4 @@
+#include "FullDisk.h"
 #include "LogCapture.h"
 #include "Options.h"
 #include "Stage.h"
@@ -6,28 +7,72 @@
 #include "io/Property.h"
 #include "io/UserDefaults.h"
 
-#include <csignal>
-#include <sys/resource.h>
+#include <filesystem>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 using FileTest = Stage;
+
+/// The names in the directory, sorted.
+std::vector<std::string> namesIn(const TempDirectory& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory.path()))
+        names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
 
 TEST_F(FileTest, AFailedWriteLeavesTheOldFileAndNoLitter) {
     const LogCapture log;
     ASSERT_TRUE(files::write(data / "save", "old"));
-
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit tiny{10, limit.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    const bool written = files::write(data / "save", std::string(100, 'x'));
-    setrlimit(RLIMIT_FSIZE, &limit);
-
+    bool written = true;
+    {
+        const FullDisk disk;
+        written = files::write(data / "save", std::string(100, 'x'));
+    }
     EXPECT_FALSE(written);
     EXPECT_EQ(data.read("save"), "old");
-    EXPECT_FALSE(data.has("save.new"));
+    EXPECT_THAT(namesIn(data), ElementsAre("save"));
     EXPECT_TRUE(log.has("cannot write"));
+}
+
+TEST_F(FileTest, WhatLiesWhereDraftsAreMadeIsNeverOpened) {
+    const TempDirectory elsewhere;
+    elsewhere.write("victim", "victim");
+    std::filesystem::create_directory(data / "save.new");
+    for (int number = 1; number <= 20; ++number)
+        std::filesystem::create_symlink(elsewhere / "victim",
+                                        data / formatted("save.new-%d-%d", getpid(), number));
+
+    const LogCapture log;
+    EXPECT_TRUE(files::write(data / "save", "new"));
+    EXPECT_EQ(data.read("save"), "new");
+    EXPECT_FALSE(std::filesystem::is_symlink(data / "save"));
+    EXPECT_EQ(elsewhere.read("victim"), "victim");
+    EXPECT_EQ(log.text(), "");
+}
+
+TEST_F(FileTest, ACommitClearsTheDraftsOfEndedProcesses) {
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    waitpid(ended, nullptr, 0);
+    const TempDirectory elsewhere;
+    elsewhere.write("victim", "victim");
+    const auto draftOf = [](const std::string& name, pid_t owner) {
+        return formatted("%s.new-%d-1", name.c_str(), owner);
+    };
+    data.write(draftOf("save", ended), "half a sa");
+    std::filesystem::create_symlink(elsewhere / "victim", data / formatted("save.new-%d-2", ended));
+    std::filesystem::create_directory(data / formatted("save.new-%d-3", ended));
+    data.write(draftOf("save", getppid()), "still being written");
+    data.write(draftOf("other", ended), "another file's");
+
+    ASSERT_TRUE(files::write(data / "save", "new"));
+    EXPECT_THAT(namesIn(data), ElementsAre(draftOf("other", ended), "save", draftOf("save", getppid()),
+                                           formatted("save.new-%d-3", ended)));
+    EXPECT_EQ(elsewhere.read("victim"), "victim");
 }
 
 TEST_F(FileTest, DefaultsLastAndDamagedFilesAreAllKept) {

@@ -1,3 +1,4 @@
+#include "FullDisk.h"
 #include "GameDownLoad.h"
 #include "LogCapture.h"
 #include "LoopbackServer.h"
@@ -32,9 +33,11 @@ protected:
         return outcome;
     }
 
+    /// The old package, and no draft beside it.
     void expectUntouched() {
         EXPECT_EQ(data.read("game.apk"), "old");
-        EXPECT_FALSE(data.has("game.apk.new"));
+        for (const auto& entry : std::filesystem::directory_iterator(data.path()))
+            EXPECT_FALSE(entry.path().filename().string().starts_with("game.apk.")) << entry.path();
     }
 
     TempDirectory data;
@@ -76,8 +79,11 @@ TEST_F(DownloadTest, EveryFailureIsReportedAndLeavesTheOldFile) {
 
     const LoopbackServer server(LoopbackServer::ok("new"));
     EXPECT_EQ(fetch("http://" + server.host(), "nowhere/game.apk"), 0);
-    std::filesystem::create_symlink("/dev/full", data / "game.apk.new");
-    EXPECT_EQ(fetch("http://" + server.host()), 1) << "a full disk";
+    {
+        const FullDisk disk;
+        EXPECT_EQ(fetch("http://" + LoopbackServer(LoopbackServer::ok("a new package")).host()), 1)
+            << "a full disk";
+    }
     expectUntouched();
 }
 

@@ -1,8 +1,10 @@
 #include "Build.h"
 #include "Chengjiu.h"
+#include "FullDisk.h"
 #include "HeroType.h"
 #include "LogCapture.h"
 #include "MainMenuScene.h"
+#include "PlainUser.h"
 #include "ScreenTest.h"
 #include "Settings.h"
 #include "Shop.h"
@@ -93,6 +95,59 @@ TEST_F(Record, ADamagedOneIsSetAsideAndChangesNothing) {
         EXPECT_TRUE(log.has("damaged"));
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path()), {}), std::ssize(damaged));
+}
+
+TEST_F(Record, OneThatCannotBeReadIsLeftAloneAndNotSavedOver) {
+    const std::string telltale = bytesOf(telltaleRecord());
+    const std::function<void()> harms[] = {
+        [&] {
+            directory.write("good_rms", telltale), std::filesystem::permissions(directory / "good_rms", {});
+        },
+        [&] { std::filesystem::create_directories(directory / "good_rms/inside"); },
+    };
+    for (const auto& harm : harms) {
+        std::filesystem::remove_all(directory / "good_rms");
+        harm();
+        const LogCapture log;
+        {
+            const PlainUser plain;
+            start("MainScene");
+            player->wait(1);
+            Race::moneys += 100;
+            Shop::saveToRMS_isBuy(0);
+            player->background();
+            player.reset();
+        }
+        EXPECT_TRUE(log.has("cannot be read"));
+        EXPECT_FALSE(log.has("damaged"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path()), {}), 1);
+        if (std::filesystem::is_regular_file(directory / "good_rms"))
+            EXPECT_TRUE(directory.read("good_rms") == telltale);
+        else
+            EXPECT_TRUE(directory.has("good_rms/inside"));
+    }
+}
+
+TEST_F(Record, AChangeThatCouldNotBeWrittenIsWrittenAtTheNextSavePoint) {
+    const std::function<void()> save = [] { Shop::saveToRMS_isBuy(0); };
+    const std::function<void()> background = [&] { player->background(); };
+    const std::function<void()> exit = [&] { player.reset(); };
+    const std::function<void()> comeBackAndLeave = [&] { player->foreground(), player->background(); };
+    const std::pair<std::function<void()>, std::function<void()>> failuresAndSavePoints[] = {
+        {save, save}, {save, background}, {save, exit}, {background, exit}, {background, comeBackAndLeave},
+    };
+    for (const auto& [failure, savePoint] : failuresAndSavePoints) {
+        start("MainScene");
+        const int earned = Race::moneys += 100;
+        {
+            const FullDisk disk;
+            failure();
+        }
+        ASSERT_THAT(saved(Coins), Not(ElementsAre(earned)));
+        savePoint();
+        EXPECT_THAT(saved(Coins), ElementsAre(earned));
+        player.reset();
+    }
 }
 
 TEST_F(Record, AFailedWriteIsLogged) {

@@ -153,6 +153,24 @@ TEST_F(River, ARivalHurtsAndIsPushedAside) {
     EXPECT_EQ(rival->x(), 270 - 75);
 }
 
+TEST_F(River, APushEndsARivalsLaneChange) {
+    std::vector<engine::Ref<Platform>> turning;
+    for (int tries = 0; tries < 20 && turning.empty(); ++tries) {
+        const engine::Ref<Platform> rival = rivalAt(Rival::Oncoming, tries % 2 == 0 ? 1 : 3, 900);
+        const float x = rival->x();
+        player->run();
+        if (rival->x() != x)
+            turning.push_back(rival);
+    }
+    ASSERT_THAT(turning, SizeIs(1));
+    Platform& rival = *turning[0];
+    rival.push(rival.x() > 270);
+    framesUntil([&] { return !rival.pushed; });
+    const float x = rival.x();
+    player->run(20);
+    EXPECT_EQ(rival.x(), x);
+}
+
 TEST_F(River, AWreckedRivalLeavesABrickAndIsCountedAndRemoved) {
     for (int rivals = 0; rivals < 5; ++rivals) {
         const engine::Ref<Platform> rival = rivalAt(Rival::Armed, 0, 500);

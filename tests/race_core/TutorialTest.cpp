@@ -151,6 +151,20 @@ TEST_F(RaceTutorial, TheDashAndWeaponLessonsOpenOnlyWhenTheirPressWillTake) {
     EXPECT_TRUE(boat().firing);
 }
 
+TEST_F(RaceTutorial, CanBePausedAfterARevive) {
+    beginRace();
+    playTo(Lesson::GatesDue);
+    sink();
+    player->tapOn("fuhuo_buy_01.png");
+    ASSERT_TRUE(player->waitUntil([] { return race().phase() == Phase::Running; }, 5));
+    player->back();
+    player->wait(0.5f);
+    ASSERT_TRUE(player->sees("pause_board.png"));
+    player->tapOn("continue01.png");
+    ASSERT_TRUE(player->waitUntil([] { return race().phase() == Phase::Running; }, 5));
+    expectFinish();
+}
+
 TEST_F(RaceTutorial, SurvivesARevive) {
     beginRace();
     playTo(Lesson::Firing);
