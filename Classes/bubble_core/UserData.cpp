@@ -27,6 +27,9 @@ constexpr int kGridColumns = 1 + std::size(kCounts);
 /// The file whose counts the globals hold; empty while there is none.
 std::string g_loadedPath;
 
+/// `load` has run: only the bubble game reads the counts, and only it may set up their store.
+bool g_isLoadTried = false;
+
 /// The last save failed, so the counts in memory are newer than the file's.
 bool g_isUnsaved = false;
 
@@ -145,7 +148,7 @@ Outcome loadOrCreate() {
 /// A store that could not be set up at the start, on a full disk say, is set up by a later save. One that
 /// holds a table already is left alone: its counts were never read.
 bool createLate() {
-    const Database database = open();
+    const Database database = g_isLoadTried ? open() : nullptr;
     if (!database || hasTable(database.get()).value_or(true) || create(database.get()) != Outcome::Loaded)
         return false;
     g_loadedPath = databasePath();
@@ -156,6 +159,7 @@ bool createLate() {
 
 bool UserData::load() {
     logLine("initData");
+    g_isLoadTried = true;
     Outcome outcome = loadOrCreate();
     if (outcome == Outcome::Damaged && files::setAside(databasePath()))
         outcome = loadOrCreate();
