@@ -75,10 +75,8 @@ bool write(const std::string& path, std::string_view content) {
 }
 
 bool setAside(const std::string& path) {
-    std::string aside = path + ".damaged";
-    for (int number = 2; access(aside.c_str(), F_OK) == 0; ++number)
-        aside = formatted("%s.damaged-%d", path.c_str(), number);
-
+    // One copy a file, the latest: a file that is damaged at every start must not fill the disk with them.
+    const std::string aside = path + ".damaged";
     if (std::rename(path.c_str(), aside.c_str()) != 0) {
         logLine("%s is damaged and cannot be set aside: %s", path.c_str(), std::strerror(errno));
         return false;

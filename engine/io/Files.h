@@ -32,7 +32,7 @@ std::optional<std::string> readAsset(const std::string& name);
 /// A failure is logged and leaves the old file alone.
 bool write(const std::string& path, std::string_view content);
 
-/// Renames a damaged file to a free name beside it and logs that, so that nothing overwrites it.
+/// Renames a damaged file to "NAME.damaged" beside it, in place of an earlier one, and logs that.
 bool setAside(const std::string& path);
 
 /// Notes an asset that was asked for and could not be had, and logs it the first time.

@@ -75,14 +75,14 @@ TEST_F(FileTest, ACommitClearsTheDraftsOfEndedProcesses) {
     EXPECT_EQ(elsewhere.read("victim"), "victim");
 }
 
-TEST_F(FileTest, DefaultsLastAndDamagedFilesAreAllKept) {
+TEST_F(FileTest, DefaultsLastAndTheLatestDamagedFileIsKept) {
     data.write("defaults.txt.damaged", "earlier");
     data.write("defaults.txt", "num many");
     EXPECT_EQ(UserDefaults::shared().integer("num", 5), 5);
     UserDefaults::shared().setInteger("num", -7);
     EXPECT_EQ(UserDefaults().integer("num", 0), -7);
-    EXPECT_EQ(data.read("defaults.txt.damaged"), "earlier");
-    EXPECT_EQ(data.read("defaults.txt.damaged-2"), "num many");
+    EXPECT_EQ(data.read("defaults.txt.damaged"), "num many");
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(data.path())), 2);
 }
 
 TEST_F(FileTest, PropertyListsThatAreBrokenOrBottomlessAreRefused) {

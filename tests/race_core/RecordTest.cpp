@@ -92,9 +92,10 @@ TEST_F(Record, ADamagedOneIsSetAsideAndChangesNothing) {
         Shop::readFromRMS_isBuy(0);
         EXPECT_EQ(Race::moneys, 2000);
         EXPECT_FALSE(directory.has("good_rms"));
+        EXPECT_TRUE(directory.read("good_rms.damaged") == bytes);
         EXPECT_TRUE(log.has("damaged"));
     }
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path()), {}), std::ssize(damaged));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path()), {}), 1);
 }
 
 TEST_F(Record, OneThatCannotBeReadIsLeftAloneAndNotSavedOver) {
