@@ -1,6 +1,7 @@
 #include "HeroType.h"
 
 #include "Engine.h"
+#include "MainMenuScene.h"
 #include "Motions.h"
 #include "Shezhe.h"
 
@@ -45,6 +46,7 @@ bool HeroType::init() {
     awaitPlayer(boatBuyButtons);
     modifyButton->setEnabled(!m_guide);
     m_list->setTouchEnabled(!m_guide);
+    MainMenuScene::preload();
     return true;
 }
 

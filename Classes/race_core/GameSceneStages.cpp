@@ -116,6 +116,8 @@ void GameScene::newBlend() {
 }
 
 void GameScene::endBonusPhase() {
+    // The water changes under the white that comes up now.
+    preloadWater(themeOf(levelID + 1));
     unschedule(&GameScene::newBlend);
     schedule(&GameScene::chijingbi);
     restartFlash();

@@ -18,12 +18,14 @@ constexpr const char* kPacks[] = {"chengjiutiao0.xml", "level00.xml", "tongfen0.
 constexpr const char* kTracks[] = {"Sound/bgmusic.mp3", "Sound/bgmusic1.mp3", "Sound/bgmusic2.mp3"};
 constexpr int kOpeningTracks = 2;
 
+constexpr const char* kWater[] = {"water-wave_01.png", "ui_bg.png", "water-wave_guan.png"};
+constexpr char kHarbourWall[] = "wall01.png";
+
 Sprite* makeWaterTile(Theme theme) {
-    static constexpr const char* kWater[] = {"water-wave_01.png", "ui_bg.png", "water-wave_guan.png"};
     Sprite* tile = anchored(Sprite::fromFile(kWater[static_cast<int>(theme)]), {0.5f, 0});
     if (theme == Theme::Harbour) {
-        tile->addChildAt(anchored(Sprite::fromFile("wall01.png"), {1, 0.5f}), {640, 480});
-        tile->addChildAt(anchored(flipped(Sprite::fromFile("wall01.png")), {0, 0.5f}), {0, 480});
+        tile->addChildAt(anchored(Sprite::fromFile(kHarbourWall), {1, 0.5f}), {640, 480});
+        tile->addChildAt(anchored(flipped(Sprite::fromFile(kHarbourWall)), {0, 0.5f}), {0, 480});
     }
     return tile;
 }
@@ -50,6 +52,18 @@ void MainScene::loadPacks() {
     const bool loaded = std::exchange(GameScene::yicijiazai, true);
     for (const char* pack : kPacks)
         loaded ? library->restoreSheets(pack) : library->loadAnimations(pack);
+}
+
+void MainScene::preload() {
+    preloadWater(themeOf(GameScene::levelID));
+    for (const char* cover : {RaceHud::kVignette, RaceHud::kHitFlash})
+        TextureCache::shared().preload(cover);
+}
+
+void MainScene::preloadWater(Theme theme) {
+    TextureCache::shared().preload(kWater[static_cast<int>(theme)]);
+    if (theme == Theme::Harbour)
+        TextureCache::shared().preload(kHarbourWall);
 }
 
 void MainScene::playTrack() {

@@ -22,6 +22,10 @@ public:
     /// sheets that a purge of the frame cache took.
     static void loadPacks();
 
+    /// Readies the pictures that fill the screen in the first frame of a race from the stage
+    /// `GameScene::levelID`, each a long decode, so that this frame need not wait for them.
+    static void preload();
+
     /// Starts the track `GameScene::bgID`.
     static void playTrack();
 
@@ -32,6 +36,9 @@ public:
     static void menuCloseCallback();
 
 protected:
+    /// Readies the pictures of the water of `theme` for a later `layWater`.
+    static void preloadWater(Theme theme);
+
     /// Replaces the water by that of `theme`.
     void layWater(Theme theme);
 

@@ -34,8 +34,8 @@ RaceHud::RaceHud() {
 }
 
 void RaceHud::addScreenEffects() {
-    addChildAt(Sprite::fromFile("mask01.png"), kCenter);
-    flashSprite = transparent(addChildAt(Sprite::fromFile("11.png"), kCenter));
+    addChildAt(Sprite::fromFile(kVignette), kCenter);
+    flashSprite = transparent(addChildAt(Sprite::fromFile(kHitFlash), kCenter));
     speedLines = {addLooping(this, "dfg.png", "shan00", {79, 480}),
                   flipped(addLooping(this, "dfg.png", "shan00", {461, 480}))};
     showSpeedLines(false);

@@ -18,6 +18,10 @@ public:
     /// The z of what covers the bars and buttons.
     static constexpr int kOverlayZ = 100;
 
+    // The pictures that lie over the whole race.
+    static constexpr char kVignette[] = "mask01.png";
+    static constexpr char kHitFlash[] = "11.png";
+
     static RaceHud* create() { return engine::make<RaceHud>(); }
     RaceHud();
 

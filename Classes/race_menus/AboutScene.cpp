@@ -27,6 +27,7 @@ bool AboutScene::init() {
     addChildAt(TextLabel::create(information(), "Arial", 30, {500, 960}), {kScreenCenter.x, 280}, kTextZ);
     addBackButton(addChild(Menu::create()));
     setKeysEnabled(true);
+    prepareToLeave();
     return true;
 }
 

@@ -50,6 +50,7 @@ bool Chengjiu::init() {
 
     schedule(&Chengjiu::step);
     setKeysEnabled(true);
+    MainMenuScene::preload();
     return true;
 }
 

@@ -42,6 +42,7 @@ bool HelpScene::init() {
     addBackButton(addChild(Menu::create(), kMenuZ));
     setTouchEnabled(true);
     setKeysEnabled(true);
+    prepareToLeave();
     return true;
 }
 

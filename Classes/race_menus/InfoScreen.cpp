@@ -6,6 +6,11 @@
 
 using namespace engine;
 
+void InfoScreen::prepareToLeave() {
+    if (!GameScene::intoGame)
+        MainMenuScene::preload();
+}
+
 void InfoScreen::leave(float fadeSeconds) {
     if (GameScene::intoGame) {
         Director::shared().popScene();

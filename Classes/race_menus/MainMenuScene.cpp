@@ -18,6 +18,10 @@ using namespace engine;
 namespace {
 
 constexpr char kMenuMusic[] = "Sound/menumusic1.mp3";
+constexpr char kBackdrop[] = "tuvolengarisomp.png";
+
+/// The backdrop of the hangar, the help and the achievements, to which the menu leads.
+constexpr char kNextBackdrop[] = "ui_bg.png";
 
 constexpr int kTitleZ = 1;
 constexpr int kMenuZ = 2;
@@ -49,7 +53,7 @@ bool MainMenuScene::init() {
     GameScene::intoGame = false;
     countDay();
 
-    addFile(this, "tuvolengarisomp.png", kScreenCenter)->setTag(kBackgroundTag);
+    addFile(this, kBackdrop, kScreenCenter)->setTag(kBackgroundTag);
     addAnimated(this, "fengmian-chuan_01a.png", "fengsai", {270, 420});
     Sprite* titleSprite = addFrame(this, "ban5.png", {kTitleRest.x, 1460}, kTitleZ);
     titleSprite->run(sequence(moveTo(0.8f, kTitleRest), call(this, &MainMenuScene::callzi)));
@@ -64,7 +68,12 @@ bool MainMenuScene::init() {
     setTouchEnabled(true);
     setKeysEnabled(true);
     schedule(&MainMenuScene::step);
+    TextureCache::shared().preload(kNextBackdrop);
     return true;
+}
+
+void MainMenuScene::preload() {
+    TextureCache::shared().preload(kBackdrop);
 }
 
 int MainMenuScene::getGameTime() {

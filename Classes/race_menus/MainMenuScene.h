@@ -15,6 +15,9 @@ public:
     static engine::Scene* scene() { return engine::Scene::holding(create()); }
     bool init();
 
+    /// Readies the menu's backdrop, a long decode, for its first frame.
+    static void preload();
+
     /// Today's day of the month.
     static int getGameTime();
 

@@ -24,6 +24,7 @@ bool lodingScene::init() {
     addFrame(this, "loading.png", {250, 500});
     addAnimated(this, "loading.png", "jingdu11", {320, 500});
     schedule(&lodingScene::lodingziyuan);
+    MainScene::preload();
     return true;
 }
 

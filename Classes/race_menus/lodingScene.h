@@ -3,7 +3,8 @@
 #include "scene/Layer.h"
 #include "scene/Scene.h"
 
-/// The loading screen, which leads into the race. Its bar is a timed show: all is loaded long before.
+/// The loading screen, which leads into the race. Its bar is a timed show: all is loaded long before, but for
+/// the race's largest pictures, which are decoded meanwhile.
 class lodingScene : public engine::Layer {
 public:
     static lodingScene* create() { return engine::makeInitialized<lodingScene>(); }

@@ -10,11 +10,13 @@ using namespace engine;
 
 namespace {
 constexpr float kLogoSeconds = 1.0f;
+constexpr char kSecondLogo[] = "logo1.png";
 } // namespace
 
 bool logoScene::init() {
     addChild(ColorLayer::create(kWhite, kOpaque));
     m_firstLogo = addFile(this, "logo.png", kScreenCenter);
+    TextureCache::shared().preload(kSecondLogo);
     scheduleOnce(&logoScene::updateLoad, kLogoSeconds);
     loadGame();
     return true;
@@ -27,7 +29,8 @@ void logoScene::loadGame() {
 
 void logoScene::updateLoad() {
     std::exchange(m_firstLogo, nullptr)->removeFromParent();
-    addFile(this, "logo1.png", kScreenCenter);
+    addFile(this, kSecondLogo, kScreenCenter);
+    MainMenuScene::preload();
     scheduleOnce(&logoScene::updateLoad1, kLogoSeconds);
 }
 

@@ -2,6 +2,8 @@
 
 #include "io/Files.h"
 
+#include <utility>
+
 namespace engine {
 
 TextureCache& TextureCache::shared() {
@@ -25,7 +27,14 @@ FramePtr TextureCache::picture(const std::string& name) {
     return std::make_shared<Frame>(Frame::whole(name, texture(name)));
 }
 
+void TextureCache::preload(const std::string& name) {
+    if (TexturePtr texture = this->texture(name))
+        m_preloaded.insert(std::move(texture));
+}
+
 void TextureCache::purge() {
+    // A screen that is still arriving may already be preparing for the one after it.
+    m_spared = std::exchange(m_preloaded, {});
     std::erase_if(m_textures, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 

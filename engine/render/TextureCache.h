@@ -3,6 +3,7 @@
 #include "render/Frame.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 namespace engine {
 
@@ -18,11 +19,18 @@ public:
     /// The whole of a picture file as a frame; one that shows nothing when the file is missing.
     FramePtr picture(const std::string& name);
 
+    /// Opens a picture file of the package that a coming frame will show, so that a host that draws decodes
+    /// it in good time (see `Texture::decodeAhead`) and that frame does not wait. It is kept through the next
+    /// change of scene, which may already be under way, and after that only while something uses it.
+    void preload(const std::string& name);
+
     /// Forgets every texture that nothing uses. The director does this after each change of scene.
     void purge();
 
 private:
     std::unordered_map<std::string, TexturePtr> m_textures;
+    std::unordered_set<TexturePtr> m_preloaded; ///< Since the last purge.
+    std::unordered_set<TexturePtr> m_spared;    ///< By the last purge.
 };
 
 } // namespace engine

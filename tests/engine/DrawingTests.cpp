@@ -302,12 +302,47 @@ TEST_F(DrawingTest, SmokeRisesFromItsEmitterWithoutEnd) {
     EXPECT_EQ(at(150, 200), kBlack);
 }
 
+TEST_F(DrawingTest, APreloadedPictureIsTheOneShownLaterAndOutlastsOnlyOneChangeOfSceneUnused) {
+    director.prepareToDraw();
+    package.write("backdrop.png", package.read("page.png"));
+    package.write("unused.png", package.read("page.png"));
+    TextureCache& cache = TextureCache::shared();
+    cache.preload("backdrop.png");
+    cache.preload("unused.png");
+    const std::weak_ptr<Texture> backdrop = cache.texture("backdrop.png");
+    const std::weak_ptr<Texture> unused = cache.texture("unused.png");
+
+    // A screen that is still arriving readies the pictures of the next one.
+    director.replaceScene(Scene::create("arriving"), Transition::fade(0.5f));
+    run(40);
+    EXPECT_FALSE(backdrop.expired());
+    EXPECT_FALSE(unused.expired());
+
+    Scene* next = Scene::create("next");
+    const Sprite* shown = next->addChildAt(Sprite::fromFile("backdrop.png"), {270, 480});
+    director.replaceScene(next);
+    run();
+    EXPECT_EQ(shown->frame()->texture, backdrop.lock());
+    EXPECT_TRUE(unused.expired());
+    draw();
+    EXPECT_EQ(at(260, 490), kRed);
+    EXPECT_EQ(at(280, 490), kGreen);
+    EXPECT_EQ(at(270, 470), kBlue);
+
+    director.replaceScene(Scene::create("last"));
+    run();
+    EXPECT_TRUE(backdrop.expired());
+}
+
 TEST_F(DrawingTest, WhatIsMissingIsRecordedAndShowsNothing) {
     const LogCapture log;
     package.write("broken.png", package.read("page.png").substr(0, 70));
     for (int time = 0; time < 2; ++time) {
         scene->addChildAt(Sprite::fromFrame("outside.png"), {100, 100})
             ->run(animate(AnimationCache::shared().get("dance")));
+        TextureCache::shared().preload("absent.png");
+        TextureCache::shared().preload("broken.png");
+        scene->addChildAt(Sprite::fromFile("absent.png"), {100, 100});
         scene->addChildAt(Sprite::fromFile("broken.png"), {100, 100});
         scene->addChild(ParticleSystem::fromFile("sheet.png"));
         audio::playEffect("bang.ogg");
@@ -316,6 +351,6 @@ TEST_F(DrawingTest, WhatIsMissingIsRecordedAndShowsNothing) {
     }
     EXPECT_EQ(at(100, 100), kBlack);
     EXPECT_THAT(files::missingAssets(),
-                ElementsAre("bang.ogg", "broken.png", "dance", "outside.png", "sheet.png"));
-    EXPECT_EQ(std::ranges::count(log.text(), '\n'), 5) << "once each:\n" << log.text();
+                ElementsAre("absent.png", "bang.ogg", "broken.png", "dance", "outside.png", "sheet.png"));
+    EXPECT_EQ(std::ranges::count(log.text(), '\n'), 6) << "once each:\n" << log.text();
 }

@@ -30,6 +30,9 @@ constexpr long kLogoFrames = 120;
 constexpr long kFramesPerHour = 60 * 60 * 60;
 constexpr size_t kTakes = 3;
 
+/// No frame may take longer, or the game misses a step of the display.
+constexpr double kFramePeriod = 1000.0 / 60;
+
 const char* nameOf(Game game) {
     return game == Game::Bubble ? "bubble game" : "race game";
 }
@@ -254,8 +257,8 @@ bool measureStallsAndMemory(Game game) {
         worst = std::max(worst, {least, last.scenes[frame].data()});
     }
     printRow("first frame", formatted("%.0f ms after the GL context", first), "at most 300 ms", first <= 300);
-    printRow("longest frame", formatted("%.0f ms, in %s", worst.first, worst.second.c_str()), "at most 50 ms",
-             worst.first <= 50);
+    printRow("longest frame", formatted("%.1f ms, in %s", worst.first, worst.second.c_str()),
+             formatted("at most %.1f ms", kFramePeriod), worst.first <= kFramePeriod);
 
     const double early = last.peakAfterAQuarter;
     const double late = last.peakAfterAnHour;
