@@ -60,6 +60,12 @@ void MainScene::preload() {
         TextureCache::shared().preload(cover);
 }
 
+void MainScene::preloadAnyStage() {
+    for (const Theme theme : {Theme::River, Theme::Beach, Theme::Harbour})
+        preloadWater(theme);
+    preload();
+}
+
 void MainScene::preloadWater(Theme theme) {
     TextureCache::shared().preload(kWater[static_cast<int>(theme)]);
     if (theme == Theme::Harbour)

@@ -26,6 +26,9 @@ public:
     /// `GameScene::levelID`, each a long decode, so that this frame need not wait for them.
     static void preload();
 
+    /// Readies the same for any stage, on a screen that may start a race from a tap.
+    static void preloadAnyStage();
+
     /// Starts the track `GameScene::bgID`.
     static void playTrack();
 

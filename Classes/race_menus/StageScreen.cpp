@@ -13,6 +13,7 @@ StageScreen::StageScreen(const std::string& sheet) {
     FrameCache::shared().addSheet(sheet);
     Singleton<AnimationLibrary>::getInstance()->loadAnimations("fengz.xml");
     GameScene::gameState = GameState::OtherScreen;
+    MainScene::preloadAnyStage();
 }
 
 Menu* StageScreen::addMenu() {
@@ -36,7 +37,9 @@ void StageScreen::startRace(int stage) {
     iTools::playEffect("Sound/carsure2.ogg");
     GameScene::levelID = stage;
 
-    // The stage pictures are of no more use. The race scene brings back the sheets of all live screens.
+    // The stage pictures are of no more use. The race scene brings back the sheets of all live screens, and
+    // finds its own largest pictures ready.
+    MainScene::preload();
     purgePictures();
 
     iTools::stopMusic();
