@@ -70,8 +70,9 @@ TEST_F(FileTest, ACommitClearsTheDraftsOfEndedProcesses) {
     data.write(draftOf("other", ended), "another file's");
 
     ASSERT_TRUE(files::write(data / "save", "new"));
-    EXPECT_THAT(namesIn(data), ElementsAre(draftOf("other", ended), "save", draftOf("save", getppid()),
-                                           formatted("save.new-%d-3", ended)));
+    EXPECT_THAT(namesIn(data),
+                testing::UnorderedElementsAre(draftOf("other", ended), "save", draftOf("save", getppid()),
+                                              formatted("save.new-%d-3", ended)));
     EXPECT_EQ(elsewhere.read("victim"), "victim");
 }
 
