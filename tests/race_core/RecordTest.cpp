@@ -9,6 +9,7 @@
 #include "Settings.h"
 #include "Shop.h"
 #include "WqRMS.h"
+#include "scene/Director.h"
 
 #include <filesystem>
 
@@ -134,8 +135,15 @@ TEST_F(Record, AChangeThatCouldNotBeWrittenIsWrittenAtTheNextSavePoint) {
     const std::function<void()> background = [&] { player->background(); };
     const std::function<void()> exit = [&] { player.reset(); };
     const std::function<void()> comeBackAndLeave = [&] { player->foreground(), player->background(); };
+    const std::function<void()> comeBackAndChangeScreen = [&] {
+        player->foreground();
+        engine::Director::shared().replaceScene(HeroType::scene());
+        player->run();
+    };
     const std::pair<std::function<void()>, std::function<void()>> failuresAndSavePoints[] = {
-        {save, save}, {save, background}, {save, exit}, {background, exit}, {background, comeBackAndLeave},
+        {save, save},       {save, background},       {save, exit},
+        {background, exit}, {background, comeBackAndLeave}, {save, comeBackAndChangeScreen},
+        {background, comeBackAndChangeScreen},
     };
     for (const auto& [failure, savePoint] : failuresAndSavePoints) {
         start("MainScene");
