@@ -141,8 +141,12 @@ TEST_F(Record, AChangeThatCouldNotBeWrittenIsWrittenAtTheNextSavePoint) {
         player->run();
     };
     const std::pair<std::function<void()>, std::function<void()>> failuresAndSavePoints[] = {
-        {save, save},       {save, background},       {save, exit},
-        {background, exit}, {background, comeBackAndLeave}, {save, comeBackAndChangeScreen},
+        {save, save},
+        {save, background},
+        {save, exit},
+        {background, exit},
+        {background, comeBackAndLeave},
+        {save, comeBackAndChangeScreen},
         {background, comeBackAndChangeScreen},
     };
     for (const auto& [failure, savePoint] : failuresAndSavePoints) {
