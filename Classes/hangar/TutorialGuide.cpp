@@ -11,7 +11,8 @@ constexpr int kDimOpacity = 128;
 
 TutorialGuide::TutorialGuide()
     : tutorialDim(addChild(ColorLayer::create(kBlack, kDimOpacity))),
-      m_menu(tutorialDim->addChild(Menu::onBoard())),
+      // The board stays whole while the dimming grows back, so that nothing beneath answers then either.
+      m_menu(addChild(Layer::create())->addChild(Menu::onBoard())),
       tutorialHand(addAnimated(this, "jiaoxue (1).png", "shou", {})) {
     tutorialDim->setScale(0);
     hideHand();

@@ -4,8 +4,8 @@
 #include "scene/Sprite.h"
 #include "ui/Menu.h"
 
-/// The hangar tutorial's overlay: it dims a screen, offers the one button to press and points at it. Nothing
-/// under the dimming answers.
+/// The hangar tutorial's overlay: it dims a screen, offers the one button to press and points at it. From
+/// its start to the screen's end nothing else on the screen answers, not even while the dimming grows.
 class TutorialGuide : public engine::Node {
 public:
     /// Shows nothing before its first `advance`.

@@ -22,3 +22,7 @@ void RaceDelegate::onForeground() {
     else
         AppDelegate::onForeground();
 }
+
+void RaceDelegate::onSceneChange() {
+    Shop::saveIfUnwritten();
+}

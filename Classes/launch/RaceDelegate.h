@@ -16,6 +16,9 @@ public:
     /// Music that the pause layer holds stays silent until the race continues.
     void onForeground() override;
 
+    /// A save that failed is tried again at every change of screen, so that it is not lost to a kill.
+    void onSceneChange() override;
+
 private:
     bool m_musicWasPaused = false;
 };

@@ -13,6 +13,9 @@ public:
     /// The player has left, perhaps for good: the moment to save.
     virtual void onBackground() = 0;
     virtual void onForeground() = 0;
+
+    /// Another scene has just taken the stage.
+    virtual void onSceneChange() {}
 };
 
 } // namespace engine

@@ -136,6 +136,8 @@ void Director::applyChange() {
     else
         finishTransition();
     routeInput();
+    if (m_application)
+        m_application->onSceneChange();
 }
 
 void Director::finishTransition() {

@@ -1,4 +1,8 @@
+#include "Build.h"
+#include "HeroType.h"
 #include "ScreenTest.h"
+
+#include <algorithm>
 
 using namespace engine;
 using namespace testing;
@@ -8,6 +12,32 @@ namespace {
 using HangarTutorial = ScreenTest;
 
 constexpr char kHand[] = "jiaoxue (";
+
+/// The part of the tutorial that one hangar screen plays.
+struct Lesson {
+    const char* screen;
+    int firstRegrowth; ///< The frame in which its dimming first grows.
+    std::vector<Vec2> offered;
+    const char* next;
+    int coinsLeft; ///< Of a new player's 2,000, by what the lesson itself buys.
+};
+
+const Lesson kLessons[] = {
+    {"HeroType", 66, {{285, 627}, {469, 42}}, "Build", 1500},
+    {"Build", 78, {{475, 350}, {168, 695}, {115, 196}, {274, 56}}, "BuyGood", 1700},
+    {"BuyGood", 24, {{375, 698}, {274, 56}}, "donghuaScene", 1700},
+};
+
+constexpr int kRegrowthFrames = 30;
+constexpr int kPastRegrowth = 40;
+
+/// A player who has bought nothing, though the game has run lessons before.
+void startAnew() {
+    GameScene::moneys = 2000;
+    GameScene::buyCar[0] = 0;
+    std::ranges::fill(Build::isBuyZhuanbei[0], 0);
+    std::ranges::fill(HeroType::dps[0], 2);
+}
 
 TEST_F(HangarTutorial, OnlyTheOfferedButtonAnswersAndAPennilessPlayerGetsThrough) {
     GameScene::teacheIsOver = 0;
@@ -41,6 +71,45 @@ TEST_F(HangarTutorial, OnlyTheOfferedButtonAnswersAndAPennilessPlayerGetsThrough
     EXPECT_THAT(player->takeSounds(), ElementsAre("Sound/carsure2.ogg"));
     EXPECT_TRUE(player->waitForScene("donghuaScene", 0.5f));
     EXPECT_EQ(GameScene::moneys, 0);
+}
+
+// Below an offered button lies the real one, and beneath the spot where the next is to be offered another
+// may already show (the upgrade button does, from the selection on). The copy is taken away as the dimming
+// starts to grow back, so those are what a player would press then.
+TEST_F(HangarTutorial, NothingBeneathAnswersAtAnyFrameOfTheDimmingsRegrowth) {
+    GameScene::teacheIsOver = 0;
+    for (const Lesson& lesson : kLessons) {
+        for (size_t step = 0; step < lesson.offered.size(); ++step) {
+            for (int frame = 0; frame < kRegrowthFrames; ++frame) {
+                SCOPED_TRACE(Message() << lesson.screen << ", regrowth " << step << ", frame " << frame);
+                startAnew();
+                start(lesson.screen);
+                player->run(lesson.firstRegrowth);
+                std::vector<Vec2> beneath = {lesson.offered[step]};
+                if (step > 0) {
+                    beneath.push_back(lesson.offered[step - 1]);
+                    for (size_t done = 0; done < step; ++done) {
+                        player->run(kPastRegrowth);
+                        player->down(lesson.offered[done]);
+                        player->run();
+                        player->up(lesson.offered[done]);
+                    }
+                }
+                player->run(frame);
+                player->takeSounds();
+                for (const Vec2 spot : beneath)
+                    player->tap(spot);
+                EXPECT_THAT(player->takeSounds(), IsEmpty());
+
+                for (size_t rest = step; rest < lesson.offered.size(); ++rest) {
+                    player->run(kPastRegrowth);
+                    player->tap(lesson.offered[rest]);
+                }
+                EXPECT_TRUE(player->waitForScene(lesson.next, 1));
+                EXPECT_EQ(GameScene::moneys, lesson.coinsLeft);
+            }
+        }
+    }
 }
 
 } // namespace

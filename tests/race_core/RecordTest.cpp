@@ -9,6 +9,7 @@
 #include "Settings.h"
 #include "Shop.h"
 #include "WqRMS.h"
+#include "scene/Director.h"
 
 #include <filesystem>
 
@@ -98,44 +99,68 @@ TEST_F(Record, ADamagedOneIsSetAsideAndChangesNothing) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path()), {}), 1);
 }
 
-TEST_F(Record, OneThatCannotBeReadIsLeftAloneAndNotSavedOver) {
+/// What keeps a record that may hold the player's progress from being read. The record is read once a
+/// process, so each harm is a test of its own.
+struct Harm {
+    const char* name;
+    void (*harm)(const TempDirectory& directory, const std::string& record);
+};
+
+class UnreadableRecord : public Record, public WithParamInterface<Harm> {};
+
+TEST_P(UnreadableRecord, IsLeftAloneAndNotSavedOver) {
     const std::string telltale = bytesOf(telltaleRecord());
-    const std::function<void()> harms[] = {
-        [&] {
-            directory.write("good_rms", telltale), std::filesystem::permissions(directory / "good_rms", {});
-        },
-        [&] { std::filesystem::create_directories(directory / "good_rms/inside"); },
-    };
-    for (const auto& harm : harms) {
-        std::filesystem::remove_all(directory / "good_rms");
-        harm();
-        const LogCapture log;
-        {
-            const PlainUser plain;
-            start("MainScene");
-            player->wait(1);
-            Race::moneys += 100;
-            Shop::saveToRMS_isBuy(0);
-            player->background();
-            player.reset();
-        }
-        EXPECT_TRUE(log.has("cannot be read"));
-        EXPECT_FALSE(log.has("damaged"));
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path()), {}), 1);
-        if (std::filesystem::is_regular_file(directory / "good_rms"))
-            EXPECT_TRUE(directory.read("good_rms") == telltale);
-        else
-            EXPECT_TRUE(directory.has("good_rms/inside"));
+    GetParam().harm(directory, telltale);
+    const LogCapture log;
+    {
+        const PlainUser plain;
+        start("MainScene");
+        player->wait(1);
+        Race::moneys += 100;
+        Shop::saveToRMS_isBuy(0);
+        player->background();
+        player.reset();
     }
+    EXPECT_TRUE(log.has(directory / "good_rms cannot be read; it is kept"));
+    EXPECT_TRUE(log.has("is not saved, since the one there cannot be read"));
+    EXPECT_FALSE(log.has("damaged"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path()), {}), 1);
+    if (std::filesystem::is_regular_file(directory / "good_rms"))
+        EXPECT_TRUE(directory.read("good_rms") == telltale);
+    else
+        EXPECT_TRUE(directory.has("good_rms/inside"));
 }
+
+INSTANTIATE_TEST_SUITE_P(, UnreadableRecord,
+                         Values(Harm{"Unpermitted",
+                                     [](const TempDirectory& directory, const std::string& record) {
+                                         directory.write("good_rms", record);
+                                         std::filesystem::permissions(directory / "good_rms", {});
+                                     }},
+                                Harm{"ADirectoryInItsPlace",
+                                     [](const TempDirectory& directory, const std::string&) {
+                                         std::filesystem::create_directories(directory / "good_rms/inside");
+                                     }}),
+                         [](const TestParamInfo<Harm>& info) { return std::string(info.param.name); });
 
 TEST_F(Record, AChangeThatCouldNotBeWrittenIsWrittenAtTheNextSavePoint) {
     const std::function<void()> save = [] { Shop::saveToRMS_isBuy(0); };
     const std::function<void()> background = [&] { player->background(); };
     const std::function<void()> exit = [&] { player.reset(); };
     const std::function<void()> comeBackAndLeave = [&] { player->foreground(), player->background(); };
+    const std::function<void()> comeBackAndChangeScreen = [&] {
+        player->foreground();
+        engine::Director::shared().replaceScene(HeroType::scene());
+        player->run();
+    };
     const std::pair<std::function<void()>, std::function<void()>> failuresAndSavePoints[] = {
-        {save, save}, {save, background}, {save, exit}, {background, exit}, {background, comeBackAndLeave},
+        {save, save},
+        {save, background},
+        {save, exit},
+        {background, exit},
+        {background, comeBackAndLeave},
+        {save, comeBackAndChangeScreen},
+        {background, comeBackAndChangeScreen},
     };
     for (const auto& [failure, savePoint] : failuresAndSavePoints) {
         start("MainScene");
