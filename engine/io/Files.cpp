@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,11 +23,20 @@ std::string withSlash(const std::string& directory) {
     return directory.empty() || directory.ends_with('/') ? directory : directory + '/';
 }
 
+/// The folders on the way to the writable directory are the user's choice, a link among them too (as a phone
+/// may link its data folder), so they are followed here, once. What stands in a saved file's own place is
+/// then the only link left on its path, and that one is never followed.
+std::string resolved(const std::string& directory) {
+    std::error_code unknown;
+    const std::filesystem::path found = std::filesystem::weakly_canonical(directory, unknown);
+    return directory.empty() || unknown ? directory : found.string();
+}
+
 } // namespace
 
 void setDirectories(const std::string& package, const std::string& writable) {
     g_package = withSlash(package);
-    g_writable = withSlash(writable);
+    g_writable = withSlash(resolved(writable));
     g_missing.clear();
 }
 

@@ -10,7 +10,7 @@ namespace engine::files {
 /// Where the assets lie and where saved files go. The host says so before the first scene.
 void setDirectories(const std::string& package, const std::string& writable);
 
-/// The writable directory, ending in a slash.
+/// The writable directory, ending in a slash, with the links on its way followed.
 const std::string& writablePath();
 
 /// The full path of a package file. A name that is a full path already stays as it is.

@@ -3,6 +3,7 @@
 #include "GameScene.h"
 #include "LevelFile.h"
 #include "LogCapture.h"
+#include "Options.h"
 #include "Player.h"
 #include "Saves.h"
 #include "Shop.h"
@@ -38,14 +39,20 @@ const SavedFile kFiles[] = {
     {"storyConfig.xml", "", [] { progress().storyId = 6, progress().openTheStory(); }},
     {"levelConfig.xml", "", [] { progress().SaveLevelConfigInfo(3); }},
     {kLevelCopy, "", [] {}},
-    {"defaults.txt", "", [] { UserDefaults::shared().setInteger("num", 7); }},
+    {"defaults.txt", "",
+     [] { UserDefaults::shared().setInteger("num", UserDefaults::shared().integer("num", 0) + 1); }},
     {"good_rms", "", [] { ++GameScene::baoshi, Shop::saveToRMS_isBuy(); }, Game::Race},
 };
 
 /// A rich player's files, one of which comes to harm.
 class HarmedFile : public testing::TestWithParam<SavedFile> {
 protected:
-    HarmedFile() {
+    HarmedFile() { writeRichSaves(); }
+
+    /// In place of whatever the data directory holds.
+    void writeRichSaves() {
+        for (const auto& entry : fs::directory_iterator(data.path()))
+            fs::remove_all(entry);
         writeSaves(data, Saves::Rich);
         data.write(kLevelCopy, *base64Decode(*files::read(defaultResources() + "/assets/LevelData/Forest/" +
                                                           kLevelCopy)));
@@ -57,10 +64,13 @@ protected:
             fs::remove(data / file.name);
     }
 
-    /// Goes by touches through the screens that read the files and into play, and saves there.
-    void play() {
+    /// Goes by touches through the screens that read the files and into play, and saves there. The game is
+    /// told of the data directory by the name `directory`.
+    void play(const std::string& directory) {
         const bool isRace = file.game == Game::Race;
-        Player player(repeatableOptions({file.game, isRace ? "lodingScene" : "RoomLayer"}, data));
+        Options options = repeatableOptions({file.game, isRace ? "lodingScene" : "RoomLayer"}, data);
+        options.dataDirectory = directory;
+        Player player(options);
         if (!isRace) {
             player.tap({270, 507});
             ASSERT_TRUE(player.waitForScene("LevelLayer"));
@@ -72,6 +82,8 @@ protected:
         player.wait(1);
         EXPECT_FALSE(player.sees("rescue_failure_bg.png"));
     }
+
+    void play() { play(data.path()); }
 
     /// Expects that the game goes on, complains, and changes none of the other files.
     void expectSurvival(bool diskIsFull = false) {
@@ -139,6 +151,39 @@ TEST_P(HarmedFile, Unwritable) {
     fs::create_directory(data / file.journal);
     expectSurvival();
     EXPECT_TRUE(data.read(file.name) == before);
+}
+
+TEST_P(HarmedFile, ReachedThroughLinkedFolders) {
+    const TempDirectory links;
+    const fs::path real = data.path();
+    fs::create_directory_symlink(real, links / "data");
+    fs::create_directory_symlink(real.parent_path(), links / "above");
+    for (const fs::path& directory : {fs::path(links / "data"), links / "above" / real.filename()}) {
+        SCOPED_TRACE(directory);
+        writeRichSaves();
+        makeWriteNeeded();
+        const std::string before = data.read(file.name);
+        const LogCapture log;
+        play(directory);
+        EXPECT_EQ(complaintsIn(log.text()), "");
+        EXPECT_TRUE(data.has(file.name));
+        EXPECT_FALSE(file.name != kLevelCopy && data.read(file.name) == before)
+            << "the save did not reach it";
+    }
+}
+
+TEST_P(HarmedFile, ALinkInItsPlaceIsNeverWrittenThrough) {
+    const TempDirectory elsewhere;
+    const std::string theirs = data.read(file.name);
+    elsewhere.write("victim", theirs);
+    fs::remove(data / file.name);
+    fs::create_symlink(elsewhere / "victim", data / file.name);
+    const LogCapture log;
+    play();
+    EXPECT_TRUE(elsewhere.read("victim") == theirs);
+    if (file.name == "UserData.db") {
+        EXPECT_TRUE(log.has(data / "UserData.db: it is a link"));
+    }
 }
 
 TEST_P(HarmedFile, LitterWhereDraftsAreMade) {
