@@ -53,26 +53,37 @@ TEST_F(FileTest, WhatLiesWhereDraftsAreMadeIsNeverOpened) {
     EXPECT_EQ(log.text(), "");
 }
 
-TEST_F(FileTest, ACommitClearsTheDraftsOfEndedProcesses) {
+TEST_F(FileTest, ACommitClearsTheDraftsOfEndedProcessesAndNothingElse) {
     const pid_t ended = fork();
     if (ended == 0)
         _exit(0);
     waitpid(ended, nullptr, 0);
     const TempDirectory elsewhere;
     elsewhere.write("victim", "victim");
-    const auto draftOf = [](const std::string& name, pid_t owner) {
-        return formatted("%s.new-%d-1", name.c_str(), owner);
+    const auto draftOf = [](const std::string& name, pid_t owner, const std::string& number = "1") {
+        return formatted("%s.new-%d-%s", name.c_str(), owner, number.c_str());
     };
     data.write(draftOf("save", ended), "half a sa");
-    std::filesystem::create_symlink(elsewhere / "victim", data / formatted("save.new-%d-2", ended));
-    std::filesystem::create_directory(data / formatted("save.new-%d-3", ended));
-    data.write(draftOf("save", getppid()), "still being written");
-    data.write(draftOf("other", ended), "another file's");
+    std::filesystem::create_symlink(elsewhere / "victim", data / draftOf("save", ended, "2"));
+
+    std::vector<std::string> kept = {
+        "save",
+        draftOf("save", getppid()),
+        draftOf("other", ended),
+        draftOf("save", ended, "3.bak"),
+        draftOf("save", ended, "notes.txt"),
+        draftOf("save", ended, ""),
+        formatted("save.new-%d.bak", ended),
+        formatted("save.new-%d", ended),
+        formatted("save.new-+%d-1", ended),
+    };
+    for (const std::string& name : kept)
+        data.write(name, "the player's");
+    std::filesystem::create_directory(data / draftOf("save", ended, "4"));
+    kept.push_back(draftOf("save", ended, "4"));
 
     ASSERT_TRUE(files::write(data / "save", "new"));
-    EXPECT_THAT(namesIn(data),
-                testing::UnorderedElementsAre(draftOf("other", ended), "save", draftOf("save", getppid()),
-                                              formatted("save.new-%d-3", ended)));
+    EXPECT_THAT(namesIn(data), testing::UnorderedElementsAreArray(kept));
     EXPECT_EQ(elsewhere.read("victim"), "victim");
 }
 
