@@ -233,6 +233,7 @@ TEST(SavePoint, WritesWhatFoundTheDiskFull) {
             progress().SaveLevelConfigInfo(2);
             g_iProp_Gift = gifts;
             UserData::save();
+            UserDefaults::shared().setInteger("num", ++g_iCoin);
             player.wait(1);
         }
         ASSERT_TRUE(contentsOf(data) == before);
@@ -241,6 +242,7 @@ TEST(SavePoint, WritesWhatFoundTheDiskFull) {
         EXPECT_FALSE(readStories(data.read("storyConfig.xml")).value().at(5).locked);
         EXPECT_EQ(readStories(data.read("storyConfig.xml")).value().at(5).clearedLevels, 1);
         EXPECT_EQ(readLevelStars(data.read("levelConfig.xml")).value().at(6), (std::vector{2, 0}));
+        EXPECT_EQ(data.read("defaults.txt"), formatted("num %d\n", g_iCoin));
         g_iProp_Gift = 0;
         ASSERT_TRUE(UserData::load());
         EXPECT_EQ(g_iProp_Gift, gifts);

@@ -97,6 +97,26 @@ TEST_F(FileTest, DefaultsLastAndTheLatestDamagedFileIsKept) {
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(data.path())), 2);
 }
 
+TEST_F(FileTest, ADefaultThatFoundTheDiskFullIsWrittenByTheNextTry) {
+    const std::pair<const char*, void (*)(UserDefaults&)> retries[] = {
+        {"the same value again", [](UserDefaults& defaults) { defaults.setInteger("num", 5); }},
+        {"a save point", [](UserDefaults& defaults) { defaults.savePending(); }},
+    };
+    for (const auto& [name, retry] : retries) {
+        SCOPED_TRACE(name);
+        const TempDirectory directory;
+        files::setDirectories(package.path(), directory.path());
+        UserDefaults defaults;
+        {
+            const FullDisk disk;
+            defaults.setInteger("num", 5);
+        }
+        ASSERT_FALSE(directory.has("defaults.txt"));
+        retry(defaults);
+        EXPECT_EQ(directory.read("defaults.txt"), "num 5\n");
+    }
+}
+
 TEST_F(FileTest, PropertyListsThatAreBrokenOrBottomlessAreRefused) {
     std::string deep = "<true/>";
     for (int level = 0; level < 100; ++level)
