@@ -87,11 +87,18 @@ bool write(const std::string& path, std::string_view content) {
 bool setAside(const std::string& path) {
     // One copy a file, the latest: a file that is damaged at every start must not fill the disk with them.
     const std::string aside = path + ".damaged";
-    if (std::rename(path.c_str(), aside.c_str()) != 0) {
-        logLine("%s is damaged and cannot be set aside: %s", path.c_str(), std::strerror(errno));
+    if (std::rename(path.c_str(), aside.c_str()) == 0) {
+        logLine("%s is damaged; it is kept as %s", path.c_str(), aside.c_str());
+        return true;
+    }
+    // Something that is not ours to replace may stand at the copy's name. The game must start afresh and
+    // save all the same, so the damaged file goes without a copy.
+    logLine("%s is damaged and cannot be set aside: %s", path.c_str(), std::strerror(errno));
+    if (std::remove(path.c_str()) != 0) {
+        logLine("%s cannot be removed either: %s", path.c_str(), std::strerror(errno));
         return false;
     }
-    logLine("%s is damaged; it is kept as %s", path.c_str(), aside.c_str());
+    logLine("%s is removed, with no copy kept", path.c_str());
     return true;
 }
 

@@ -32,7 +32,8 @@ std::optional<std::string> readAsset(const std::string& name);
 /// A failure is logged and leaves the old file alone.
 bool write(const std::string& path, std::string_view content);
 
-/// Renames a damaged file to "NAME.damaged" beside it, in place of an earlier one, and logs that.
+/// Renames a damaged file to "NAME.damaged" beside it, in place of an earlier one, and logs that. Where no
+/// such copy can be made it removes the file. False when the file still stands at `path`.
 bool setAside(const std::string& path);
 
 /// Notes an asset that was asked for and could not be had, and logs it the first time.

@@ -101,11 +101,11 @@ protected:
             EXPECT_TRUE(data.read(name) == content) << name << " has changed";
     }
 
-    /// Afterwards the remains are kept aside, and the next start finds a sound file.
-    void expectRecovery(const std::string& remains) {
+    /// Afterwards the remains are kept aside, if they can be, and the next start finds a sound file.
+    void expectRecovery(const std::string& remains, bool isCopyKept = true) {
         data.write(file.name, remains);
         expectSurvival();
-        if (file.name != kLevelCopy) {
+        if (isCopyKept && file.name != kLevelCopy) {
             EXPECT_TRUE(data.read(file.name + ".damaged") == remains);
         }
         const LogCapture log;
@@ -135,6 +135,14 @@ TEST_P(HarmedFile, Garbled) {
     std::string bytes = data.read(file.name);
     std::generate(bytes.begin() + bytes.size() / 3, bytes.end(), [&] { return dice.below(256); });
     expectRecovery(bytes);
+}
+
+TEST_P(HarmedFile, DamagedWhereNoCopyCanBeKept) {
+    const std::string blocker = file.name + ".damaged/the player's";
+    data.write(blocker, "kept");
+    const std::string whole = data.read(file.name);
+    expectRecovery(whole.substr(0, whole.size() / 3), false);
+    EXPECT_EQ(data.read(blocker), "kept");
 }
 
 TEST_P(HarmedFile, ADirectoryInItsPlace) {
