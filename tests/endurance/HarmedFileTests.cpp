@@ -4,6 +4,7 @@
 #include "LevelFile.h"
 #include "LogCapture.h"
 #include "Options.h"
+#include "PlainUser.h"
 #include "Player.h"
 #include "Saves.h"
 #include "Shop.h"
@@ -13,6 +14,7 @@
 #include "io/UserDefaults.h"
 
 #include <filesystem>
+#include <functional>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
@@ -71,6 +73,8 @@ protected:
         Options options = repeatableOptions({file.game, isRace ? "lodingScene" : "RoomLayer"}, data);
         options.dataDirectory = directory;
         Player player(options);
+        if (onceStarted)
+            onceStarted();
         if (!isRace) {
             player.tap({270, 507});
             ASSERT_TRUE(player.waitForScene("LevelLayer"));
@@ -117,6 +121,7 @@ protected:
 
     const SavedFile& file = GetParam();
     TempDirectory data;
+    std::function<void()> onceStarted; ///< Harm that comes after the host has found the directory sound.
 };
 
 void PrintTo(const SavedFile& file, std::ostream* stream) {
@@ -152,13 +157,35 @@ TEST_P(HarmedFile, ADirectoryInItsPlace) {
 }
 
 TEST_P(HarmedFile, Unwritable) {
-    if (file.journal.empty())
-        GTEST_SKIP() << "its drafts take names of their own, which nothing left behind can block";
-    makeWriteNeeded();
-    const std::string before = data.read(file.name);
-    fs::create_directory(data / file.journal);
-    expectSurvival();
-    EXPECT_TRUE(data.read(file.name) == before);
+    struct Harm {
+        const char* name;
+        std::function<void()> beforeStart;
+        std::function<void()> onceStarted;
+    };
+    // A folder that has become read-only blocks every way of saving; a database is blocked also by what
+    // stands where it makes its journal.
+    std::vector<Harm> harms = {
+        {"a read-only folder", nullptr,
+         [&] { fs::permissions(data.path(), fs::perms::owner_write, fs::perm_options::remove); }}};
+    if (!file.journal.empty())
+        harms.push_back(
+            {"a directory at the journal", [&] { fs::create_directory(data / file.journal); }, nullptr});
+
+    for (const Harm& harm : harms) {
+        SCOPED_TRACE(harm.name);
+        writeRichSaves();
+        makeWriteNeeded();
+        const std::string saved = data.read(file.name);
+        if (harm.beforeStart)
+            harm.beforeStart();
+        onceStarted = harm.onceStarted;
+        {
+            const PlainUser plain;
+            expectSurvival();
+        }
+        fs::permissions(data.path(), fs::perms::owner_write, fs::perm_options::add);
+        EXPECT_TRUE(data.read(file.name) == saved);
+    }
 }
 
 TEST_P(HarmedFile, ReachedThroughLinkedFolders) {
