@@ -221,22 +221,6 @@ TEST_P(HarmedFile, ALinkInItsPlaceIsNeverWrittenThrough) {
     }
 }
 
-TEST_P(HarmedFile, LitterWhereDraftsAreMade) {
-    makeWriteNeeded();
-    const TempDirectory elsewhere;
-    elsewhere.write("victim", "victim");
-    fs::create_directory(data / (file.name + ".new"));
-    for (int number = 1; number <= 20; ++number)
-        fs::create_symlink(elsewhere / "victim",
-                           data / formatted("%s.new-%d-%d", file.name.c_str(), getpid(), number));
-
-    const LogCapture log;
-    play();
-    EXPECT_EQ(complaintsIn(log.text()), "");
-    EXPECT_TRUE(data.has(file.name));
-    EXPECT_EQ(elsewhere.read("victim"), "victim");
-}
-
 TEST_P(HarmedFile, OnAFullDisk) {
     makeWriteNeeded();
     const FileContents before = contentsOf(data);

@@ -8,6 +8,7 @@
 #include "io/UserDefaults.h"
 
 #include <filesystem>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -37,13 +38,35 @@ TEST_F(FileTest, AFailedWriteLeavesTheOldFileAndNoLitter) {
     EXPECT_TRUE(log.has("cannot write"));
 }
 
+/// The number of the next draft that this process makes, as a probe's draft shows it: whatever number the
+/// drafts have reached, litter is then laid where the next ones are made.
+unsigned nextDraftNumber(const TempDirectory& directory) {
+    const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    inotify_add_watch(watch, directory.path().c_str(), IN_CREATE);
+    files::write(directory / "probe", "");
+    alignas(inotify_event) char events[4096];
+    const ssize_t size = read(watch, events, sizeof events);
+    close(watch);
+    std::filesystem::remove(directory / "probe");
+    const std::string draftStart = formatted("probe.new-%d-", getpid());
+    for (ssize_t at = 0; at < size;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+        if (const std::string_view name = event->name; name.starts_with(draftStart))
+            return std::stoul(std::string(name.substr(draftStart.size()))) + 1;
+        at += sizeof(inotify_event) + event->len;
+    }
+    ADD_FAILURE() << "the probe made no draft";
+    return 1;
+}
+
 TEST_F(FileTest, WhatLiesWhereDraftsAreMadeIsNeverOpened) {
     const TempDirectory elsewhere;
     elsewhere.write("victim", "victim");
     std::filesystem::create_directory(data / "save.new");
-    for (int number = 1; number <= 20; ++number)
+    const unsigned next = nextDraftNumber(data);
+    for (unsigned number = next; number < next + 20; ++number)
         std::filesystem::create_symlink(elsewhere / "victim",
-                                        data / formatted("save.new-%d-%d", getpid(), number));
+                                        data / formatted("save.new-%d-%u", getpid(), number));
 
     const LogCapture log;
     EXPECT_TRUE(files::write(data / "save", "new"));
