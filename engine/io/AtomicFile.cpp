@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "io/Files.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -24,15 +25,23 @@ std::string draftPrefix(const std::string& path) {
     return path.substr(path.rfind('/') + 1) + ".new-";
 }
 
-/// True for a draft of `prefix` whose process has ended, so that nothing will ever finish it.
+bool isNumber(std::string_view text) {
+    return !text.empty() &&
+           std::ranges::all_of(text, [](char digit) { return digit >= '0' && digit <= '9'; });
+}
+
+/// True for a draft of `prefix` whose process has ended, so that nothing will ever finish it. Only a name of
+/// the very form that drafts take counts: anything else beside it may be the player's.
 bool isOrphan(std::string_view name, std::string_view prefix) {
     if (!name.starts_with(prefix))
         return false;
     name.remove_prefix(prefix.size());
+    const size_t dash = name.find('-');
+    if (dash == std::string_view::npos || !isNumber(name.substr(0, dash)) || !isNumber(name.substr(dash + 1)))
+        return false;
     pid_t owner = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), owner);
-    return error == std::errc() && end != name.data() && owner > 0 && owner != getpid() &&
-           kill(owner, 0) != 0 && errno == ESRCH;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + dash, owner);
+    return error == std::errc() && owner > 0 && owner != getpid() && kill(owner, 0) != 0 && errno == ESRCH;
 }
 
 /// Removes the drafts of `prefix` that ended processes left. A link goes, never what it points at; a

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,11 +23,20 @@ std::string withSlash(const std::string& directory) {
     return directory.empty() || directory.ends_with('/') ? directory : directory + '/';
 }
 
+/// The folders on the way to the writable directory are the user's choice, a link among them too (as a phone
+/// may link its data folder), so they are followed here, once. What stands in a saved file's own place is
+/// then the only link left on its path, and that one is never followed.
+std::string resolved(const std::string& directory) {
+    std::error_code unknown;
+    const std::filesystem::path found = std::filesystem::weakly_canonical(directory, unknown);
+    return directory.empty() || unknown ? directory : found.string();
+}
+
 } // namespace
 
 void setDirectories(const std::string& package, const std::string& writable) {
     g_package = withSlash(package);
-    g_writable = withSlash(writable);
+    g_writable = withSlash(resolved(writable));
     g_missing.clear();
 }
 
@@ -77,11 +87,18 @@ bool write(const std::string& path, std::string_view content) {
 bool setAside(const std::string& path) {
     // One copy a file, the latest: a file that is damaged at every start must not fill the disk with them.
     const std::string aside = path + ".damaged";
-    if (std::rename(path.c_str(), aside.c_str()) != 0) {
-        logLine("%s is damaged and cannot be set aside: %s", path.c_str(), std::strerror(errno));
+    if (std::rename(path.c_str(), aside.c_str()) == 0) {
+        logLine("%s is damaged; it is kept as %s", path.c_str(), aside.c_str());
+        return true;
+    }
+    // Something that is not ours to replace may stand at the copy's name. The game must start afresh and
+    // save all the same, so the damaged file goes without a copy.
+    logLine("%s is damaged and cannot be set aside: %s", path.c_str(), std::strerror(errno));
+    if (std::remove(path.c_str()) != 0) {
+        logLine("%s cannot be removed either: %s", path.c_str(), std::strerror(errno));
         return false;
     }
-    logLine("%s is damaged; it is kept as %s", path.c_str(), aside.c_str());
+    logLine("%s is removed, with no copy kept", path.c_str());
     return true;
 }
 

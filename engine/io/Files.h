@@ -10,7 +10,7 @@ namespace engine::files {
 /// Where the assets lie and where saved files go. The host says so before the first scene.
 void setDirectories(const std::string& package, const std::string& writable);
 
-/// The writable directory, ending in a slash.
+/// The writable directory, ending in a slash, with the links on its way followed.
 const std::string& writablePath();
 
 /// The full path of a package file. A name that is a full path already stays as it is.
@@ -32,7 +32,8 @@ std::optional<std::string> readAsset(const std::string& name);
 /// A failure is logged and leaves the old file alone.
 bool write(const std::string& path, std::string_view content);
 
-/// Renames a damaged file to "NAME.damaged" beside it, in place of an earlier one, and logs that.
+/// Renames a damaged file to "NAME.damaged" beside it, in place of an earlier one, and logs that. Where no
+/// such copy can be made it removes the file. False when the file still stands at `path`.
 bool setAside(const std::string& path);
 
 /// Notes an asset that was asked for and could not be had, and logs it the first time.

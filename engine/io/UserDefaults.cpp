@@ -7,6 +7,12 @@
 
 namespace engine {
 
+namespace {
+
+constexpr char kFileName[] = "defaults.txt";
+
+} // namespace
+
 UserDefaults& UserDefaults::shared() {
     static UserDefaults defaults;
     return defaults;
@@ -20,22 +26,32 @@ int UserDefaults::integer(const std::string& key, int fallback) {
 
 void UserDefaults::setInteger(const std::string& key, int value) {
     load();
-    if (const auto found = m_values.find(key); found != m_values.end() && found->second == value)
-        return;
-    m_values[key] = value;
+    if (const auto found = m_values.find(key);
+        found == m_values.end() || found->second != value || m_isUnsaved) {
+        m_values[key] = value;
+        save();
+    }
+}
 
+void UserDefaults::savePending() {
+    if (m_isUnsaved && m_path == files::writablePath() + kFileName)
+        save();
+}
+
+void UserDefaults::save() {
     std::string lines;
     for (const auto& [name, number] : m_values)
         lines += formatted("%s %d\n", name.c_str(), number);
-    files::write(m_path, lines);
+    m_isUnsaved = !files::write(m_path, lines);
 }
 
 void UserDefaults::load() {
-    const std::string path = files::writablePath() + "defaults.txt";
+    const std::string path = files::writablePath() + kFileName;
     if (path == m_path)
         return;
     m_path = path;
     m_values.clear();
+    m_isUnsaved = false;
 
     std::istringstream lines(files::read(path).value_or(""));
     for (std::string key; lines >> key;) {

@@ -12,16 +12,22 @@ public:
 
     int integer(const std::string& key, int fallback);
 
-    /// Writes the file at once. If that fails the value still holds until the process ends.
-    /// A key is one word.
+    /// Writes the file at once. If that fails the value still holds until the process ends, and the file is
+    /// written again by the next call, whatever its value, or by `savePending`. A key is one word.
     void setInteger(const std::string& key, int value);
+
+    /// Writes the file if its last write failed.
+    void savePending();
 
 private:
     /// Reads the file of the present writable directory, unless that has been done.
     void load();
 
+    void save();
+
     std::string m_path;
     std::map<std::string, int> m_values;
+    bool m_isUnsaved = false; ///< The file is older than the values.
 };
 
 } // namespace engine

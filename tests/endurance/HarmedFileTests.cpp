@@ -3,6 +3,8 @@
 #include "GameScene.h"
 #include "LevelFile.h"
 #include "LogCapture.h"
+#include "Options.h"
+#include "PlainUser.h"
 #include "Player.h"
 #include "Saves.h"
 #include "Shop.h"
@@ -12,6 +14,7 @@
 #include "io/UserDefaults.h"
 
 #include <filesystem>
+#include <functional>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
@@ -38,14 +41,20 @@ const SavedFile kFiles[] = {
     {"storyConfig.xml", "", [] { progress().storyId = 6, progress().openTheStory(); }},
     {"levelConfig.xml", "", [] { progress().SaveLevelConfigInfo(3); }},
     {kLevelCopy, "", [] {}},
-    {"defaults.txt", "", [] { UserDefaults::shared().setInteger("num", 7); }},
+    {"defaults.txt", "",
+     [] { UserDefaults::shared().setInteger("num", UserDefaults::shared().integer("num", 0) + 1); }},
     {"good_rms", "", [] { ++GameScene::baoshi, Shop::saveToRMS_isBuy(); }, Game::Race},
 };
 
 /// A rich player's files, one of which comes to harm.
 class HarmedFile : public testing::TestWithParam<SavedFile> {
 protected:
-    HarmedFile() {
+    HarmedFile() { writeRichSaves(); }
+
+    /// In place of whatever the data directory holds.
+    void writeRichSaves() {
+        for (const auto& entry : fs::directory_iterator(data.path()))
+            fs::remove_all(entry);
         writeSaves(data, Saves::Rich);
         data.write(kLevelCopy, *base64Decode(*files::read(defaultResources() + "/assets/LevelData/Forest/" +
                                                           kLevelCopy)));
@@ -57,10 +66,15 @@ protected:
             fs::remove(data / file.name);
     }
 
-    /// Goes by touches through the screens that read the files and into play, and saves there.
-    void play() {
+    /// Goes by touches through the screens that read the files and into play, and saves there. The game is
+    /// told of the data directory by the name `directory`.
+    void play(const std::string& directory) {
         const bool isRace = file.game == Game::Race;
-        Player player(repeatableOptions({file.game, isRace ? "lodingScene" : "RoomLayer"}, data));
+        Options options = repeatableOptions({file.game, isRace ? "lodingScene" : "RoomLayer"}, data);
+        options.dataDirectory = directory;
+        Player player(options);
+        if (onceStarted)
+            onceStarted();
         if (!isRace) {
             player.tap({270, 507});
             ASSERT_TRUE(player.waitForScene("LevelLayer"));
@@ -72,6 +86,8 @@ protected:
         player.wait(1);
         EXPECT_FALSE(player.sees("rescue_failure_bg.png"));
     }
+
+    void play() { play(data.path()); }
 
     /// Expects that the game goes on, complains, and changes none of the other files.
     void expectSurvival(bool diskIsFull = false) {
@@ -89,11 +105,11 @@ protected:
             EXPECT_TRUE(data.read(name) == content) << name << " has changed";
     }
 
-    /// Afterwards the remains are kept aside, and the next start finds a sound file.
-    void expectRecovery(const std::string& remains) {
+    /// Afterwards the remains are kept aside, if they can be, and the next start finds a sound file.
+    void expectRecovery(const std::string& remains, bool isCopyKept = true) {
         data.write(file.name, remains);
         expectSurvival();
-        if (file.name != kLevelCopy) {
+        if (isCopyKept && file.name != kLevelCopy) {
             EXPECT_TRUE(data.read(file.name + ".damaged") == remains);
         }
         const LogCapture log;
@@ -105,6 +121,7 @@ protected:
 
     const SavedFile& file = GetParam();
     TempDirectory data;
+    std::function<void()> onceStarted; ///< Harm that comes after the host has found the directory sound.
 };
 
 void PrintTo(const SavedFile& file, std::ostream* stream) {
@@ -125,6 +142,14 @@ TEST_P(HarmedFile, Garbled) {
     expectRecovery(bytes);
 }
 
+TEST_P(HarmedFile, DamagedWhereNoCopyCanBeKept) {
+    const std::string blocker = file.name + ".damaged/the player's";
+    data.write(blocker, "kept");
+    const std::string whole = data.read(file.name);
+    expectRecovery(whole.substr(0, whole.size() / 3), false);
+    EXPECT_EQ(data.read(blocker), "kept");
+}
+
 TEST_P(HarmedFile, ADirectoryInItsPlace) {
     fs::remove(data / file.name);
     fs::create_directory(data / file.name);
@@ -132,29 +157,68 @@ TEST_P(HarmedFile, ADirectoryInItsPlace) {
 }
 
 TEST_P(HarmedFile, Unwritable) {
-    if (file.journal.empty())
-        GTEST_SKIP() << "its drafts take names of their own, which nothing left behind can block";
-    makeWriteNeeded();
-    const std::string before = data.read(file.name);
-    fs::create_directory(data / file.journal);
-    expectSurvival();
-    EXPECT_TRUE(data.read(file.name) == before);
+    struct Harm {
+        const char* name;
+        std::function<void()> beforeStart;
+        std::function<void()> onceStarted;
+    };
+    // A folder that has become read-only blocks every way of saving; a database is blocked also by what
+    // stands where it makes its journal.
+    std::vector<Harm> harms = {
+        {"a read-only folder", nullptr,
+         [&] { fs::permissions(data.path(), fs::perms::owner_write, fs::perm_options::remove); }}};
+    if (!file.journal.empty())
+        harms.push_back(
+            {"a directory at the journal", [&] { fs::create_directory(data / file.journal); }, nullptr});
+
+    for (const Harm& harm : harms) {
+        SCOPED_TRACE(harm.name);
+        writeRichSaves();
+        makeWriteNeeded();
+        const std::string saved = data.read(file.name);
+        if (harm.beforeStart)
+            harm.beforeStart();
+        onceStarted = harm.onceStarted;
+        {
+            const PlainUser plain;
+            expectSurvival();
+        }
+        fs::permissions(data.path(), fs::perms::owner_write, fs::perm_options::add);
+        EXPECT_TRUE(data.read(file.name) == saved);
+    }
 }
 
-TEST_P(HarmedFile, LitterWhereDraftsAreMade) {
-    makeWriteNeeded();
-    const TempDirectory elsewhere;
-    elsewhere.write("victim", "victim");
-    fs::create_directory(data / (file.name + ".new"));
-    for (int number = 1; number <= 20; ++number)
-        fs::create_symlink(elsewhere / "victim",
-                           data / formatted("%s.new-%d-%d", file.name.c_str(), getpid(), number));
+TEST_P(HarmedFile, ReachedThroughLinkedFolders) {
+    const TempDirectory links;
+    const fs::path real = data.path();
+    fs::create_directory_symlink(real, links / "data");
+    fs::create_directory_symlink(real.parent_path(), links / "above");
+    for (const fs::path& directory : {fs::path(links / "data"), links / "above" / real.filename()}) {
+        SCOPED_TRACE(directory);
+        writeRichSaves();
+        makeWriteNeeded();
+        const std::string before = data.read(file.name);
+        const LogCapture log;
+        play(directory);
+        EXPECT_EQ(complaintsIn(log.text()), "");
+        EXPECT_TRUE(data.has(file.name));
+        EXPECT_FALSE(file.name != kLevelCopy && data.read(file.name) == before)
+            << "the save did not reach it";
+    }
+}
 
+TEST_P(HarmedFile, ALinkInItsPlaceIsNeverWrittenThrough) {
+    const TempDirectory elsewhere;
+    const std::string theirs = data.read(file.name);
+    elsewhere.write("victim", theirs);
+    fs::remove(data / file.name);
+    fs::create_symlink(elsewhere / "victim", data / file.name);
     const LogCapture log;
     play();
-    EXPECT_EQ(complaintsIn(log.text()), "");
-    EXPECT_TRUE(data.has(file.name));
-    EXPECT_EQ(elsewhere.read("victim"), "victim");
+    EXPECT_TRUE(elsewhere.read("victim") == theirs);
+    if (file.name == "UserData.db") {
+        EXPECT_TRUE(log.has(data / "UserData.db: it is a link"));
+    }
 }
 
 TEST_P(HarmedFile, OnAFullDisk) {
@@ -188,6 +252,7 @@ TEST(SavePoint, WritesWhatFoundTheDiskFull) {
             progress().SaveLevelConfigInfo(2);
             g_iProp_Gift = gifts;
             UserData::save();
+            UserDefaults::shared().setInteger("num", ++g_iCoin);
             player.wait(1);
         }
         ASSERT_TRUE(contentsOf(data) == before);
@@ -196,6 +261,7 @@ TEST(SavePoint, WritesWhatFoundTheDiskFull) {
         EXPECT_FALSE(readStories(data.read("storyConfig.xml")).value().at(5).locked);
         EXPECT_EQ(readStories(data.read("storyConfig.xml")).value().at(5).clearedLevels, 1);
         EXPECT_EQ(readLevelStars(data.read("levelConfig.xml")).value().at(6), (std::vector{2, 0}));
+        EXPECT_EQ(data.read("defaults.txt"), formatted("num %d\n", g_iCoin));
         g_iProp_Gift = 0;
         ASSERT_TRUE(UserData::load());
         EXPECT_EQ(g_iProp_Gift, gifts);

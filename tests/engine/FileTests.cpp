@@ -8,6 +8,7 @@
 #include "io/UserDefaults.h"
 
 #include <filesystem>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -37,13 +38,35 @@ TEST_F(FileTest, AFailedWriteLeavesTheOldFileAndNoLitter) {
     EXPECT_TRUE(log.has("cannot write"));
 }
 
+/// The number of the next draft that this process makes, as a probe's draft shows it: whatever number the
+/// drafts have reached, litter is then laid where the next ones are made.
+unsigned nextDraftNumber(const TempDirectory& directory) {
+    const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    inotify_add_watch(watch, directory.path().c_str(), IN_CREATE);
+    files::write(directory / "probe", "");
+    alignas(inotify_event) char events[4096];
+    const ssize_t size = read(watch, events, sizeof events);
+    close(watch);
+    std::filesystem::remove(directory / "probe");
+    const std::string draftStart = formatted("probe.new-%d-", getpid());
+    for (ssize_t at = 0; at < size;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+        if (const std::string_view name = event->name; name.starts_with(draftStart))
+            return std::stoul(std::string(name.substr(draftStart.size()))) + 1;
+        at += sizeof(inotify_event) + event->len;
+    }
+    ADD_FAILURE() << "the probe made no draft";
+    return 1;
+}
+
 TEST_F(FileTest, WhatLiesWhereDraftsAreMadeIsNeverOpened) {
     const TempDirectory elsewhere;
     elsewhere.write("victim", "victim");
     std::filesystem::create_directory(data / "save.new");
-    for (int number = 1; number <= 20; ++number)
+    const unsigned next = nextDraftNumber(data);
+    for (unsigned number = next; number < next + 20; ++number)
         std::filesystem::create_symlink(elsewhere / "victim",
-                                        data / formatted("save.new-%d-%d", getpid(), number));
+                                        data / formatted("save.new-%d-%u", getpid(), number));
 
     const LogCapture log;
     EXPECT_TRUE(files::write(data / "save", "new"));
@@ -53,26 +76,37 @@ TEST_F(FileTest, WhatLiesWhereDraftsAreMadeIsNeverOpened) {
     EXPECT_EQ(log.text(), "");
 }
 
-TEST_F(FileTest, ACommitClearsTheDraftsOfEndedProcesses) {
+TEST_F(FileTest, ACommitClearsTheDraftsOfEndedProcessesAndNothingElse) {
     const pid_t ended = fork();
     if (ended == 0)
         _exit(0);
     waitpid(ended, nullptr, 0);
     const TempDirectory elsewhere;
     elsewhere.write("victim", "victim");
-    const auto draftOf = [](const std::string& name, pid_t owner) {
-        return formatted("%s.new-%d-1", name.c_str(), owner);
+    const auto draftOf = [](const std::string& name, pid_t owner, const std::string& number = "1") {
+        return formatted("%s.new-%d-%s", name.c_str(), owner, number.c_str());
     };
     data.write(draftOf("save", ended), "half a sa");
-    std::filesystem::create_symlink(elsewhere / "victim", data / formatted("save.new-%d-2", ended));
-    std::filesystem::create_directory(data / formatted("save.new-%d-3", ended));
-    data.write(draftOf("save", getppid()), "still being written");
-    data.write(draftOf("other", ended), "another file's");
+    std::filesystem::create_symlink(elsewhere / "victim", data / draftOf("save", ended, "2"));
+
+    std::vector<std::string> kept = {
+        "save",
+        draftOf("save", getppid()),
+        draftOf("other", ended),
+        draftOf("save", ended, "3.bak"),
+        draftOf("save", ended, "notes.txt"),
+        draftOf("save", ended, ""),
+        formatted("save.new-%d.bak", ended),
+        formatted("save.new-%d", ended),
+        formatted("save.new-+%d-1", ended),
+    };
+    for (const std::string& name : kept)
+        data.write(name, "the player's");
+    std::filesystem::create_directory(data / draftOf("save", ended, "4"));
+    kept.push_back(draftOf("save", ended, "4"));
 
     ASSERT_TRUE(files::write(data / "save", "new"));
-    EXPECT_THAT(namesIn(data),
-                testing::UnorderedElementsAre(draftOf("other", ended), "save", draftOf("save", getppid()),
-                                              formatted("save.new-%d-3", ended)));
+    EXPECT_THAT(namesIn(data), testing::UnorderedElementsAreArray(kept));
     EXPECT_EQ(elsewhere.read("victim"), "victim");
 }
 
@@ -84,6 +118,26 @@ TEST_F(FileTest, DefaultsLastAndTheLatestDamagedFileIsKept) {
     EXPECT_EQ(UserDefaults().integer("num", 0), -7);
     EXPECT_EQ(data.read("defaults.txt.damaged"), "num many");
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(data.path())), 2);
+}
+
+TEST_F(FileTest, ADefaultThatFoundTheDiskFullIsWrittenByTheNextTry) {
+    const std::pair<const char*, void (*)(UserDefaults&)> retries[] = {
+        {"the same value again", [](UserDefaults& defaults) { defaults.setInteger("num", 5); }},
+        {"a save point", [](UserDefaults& defaults) { defaults.savePending(); }},
+    };
+    for (const auto& [name, retry] : retries) {
+        SCOPED_TRACE(name);
+        const TempDirectory directory;
+        files::setDirectories(package.path(), directory.path());
+        UserDefaults defaults;
+        {
+            const FullDisk disk;
+            defaults.setInteger("num", 5);
+        }
+        ASSERT_FALSE(directory.has("defaults.txt"));
+        retry(defaults);
+        EXPECT_EQ(directory.read("defaults.txt"), "num 5\n");
+    }
 }
 
 TEST_F(FileTest, PropertyListsThatAreBrokenOrBottomlessAreRefused) {
