@@ -43,7 +43,7 @@ std::optional<structStory> readStory(TiXmlElement& element) {
 
 std::optional<std::vector<structStory>> readStories(const std::string& text) {
     TiXmlDocument document;
-    TiXmlElement* root = xml::parse(document, text);
+    TiXmlElement* root = xml::parse(document, text, kProgressDepth);
     if (!root)
         return refuse("it is not well formed");
 
@@ -59,7 +59,7 @@ std::optional<std::vector<structStory>> readStories(const std::string& text) {
 
 std::optional<std::map<int, std::vector<int>>> readLevelStars(const std::string& text) {
     TiXmlDocument document;
-    TiXmlElement* root = xml::parse(document, text);
+    TiXmlElement* root = xml::parse(document, text, kProgressDepth);
     if (!root)
         return refuse("it is not well formed");
 

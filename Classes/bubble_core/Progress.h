@@ -9,6 +9,9 @@
 
 inline constexpr int kMostStars = 3;
 
+/// How deep the elements of either progress file lie: the root, a story, and a field of it or a level.
+inline constexpr int kProgressDepth = 3;
+
 /// A story, which is one world of levels.
 struct structStory {
     char titleFrame[255] = {};

@@ -70,7 +70,7 @@ template <class Reader, class Edit>
 bool rewrite(const char* name, Reader read, Edit edit) {
     const auto text = load(name, read);
     TiXmlDocument document;
-    if (!text || !edit(*xml::parse(document, *text)))
+    if (!text || !edit(*xml::parse(document, *text, kProgressDepth)))
         return false;
     const std::string path = files::writablePath() + name;
     g_unsaved[path] = xml::print(document);

@@ -1,5 +1,6 @@
 #include "XmlManager.h"
 #include "LogCapture.h"
+#include "SmallStack.h"
 #include "TempDirectory.h"
 #include "io/Files.h"
 
@@ -196,6 +197,20 @@ TEST_F(ProgressFiles, ADamagedFileIsSetAsideAndCopiedAfresh) {
         EXPECT_EQ(data.read(name), package.read(name));
         EXPECT_EQ(data.read(name + ".damaged"), text);
         EXPECT_TRUE(std::filesystem::remove(data / (name + ".damaged")));
+    }
+}
+
+TEST_F(ProgressFiles, AFileNestedFarDeeperThanItsFormatIsSetAsideWithoutOverrunningASmallStack) {
+    std::string deep = "<r>";
+    for (int level = 0; level < 5000; ++level)
+        deep += "<s id='1'>";
+    for (const std::string name : {"storyConfig.xml", "levelConfig.xml"}) {
+        SCOPED_TRACE(name);
+        data.write(name, deep);
+        onSmallStack([&] { EXPECT_TRUE(reload()); });
+        EXPECT_EQ(data.read(name), package.read(name));
+        EXPECT_EQ(data.read(name + ".damaged"), deep);
+        EXPECT_EQ(progress.stories.size(), 2);
     }
 }
 
