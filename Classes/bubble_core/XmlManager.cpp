@@ -114,6 +114,11 @@ bool setWins(int storyId, Wins wins) {
     });
 }
 
+bool openStory(int storyId) {
+    return rewriteStory(storyId,
+                        [](TiXmlElement& story) { xml::setNumber(*storyField(story, kLockedField), 0); });
+}
+
 /// The story's won levels as its file has them now.
 int storedWins(int storyId) {
     const auto text = load(kStoryFile, readPlayerStories);
@@ -185,8 +190,7 @@ bool XmlManager::SetLevelInfo() {
 }
 
 bool XmlManager::openTheStory() {
-    return rewriteStory(storyId,
-                        [](TiXmlElement& story) { xml::setNumber(*storyField(story, kLockedField), 0); });
+    return openStory(storyId);
 }
 
 bool XmlManager::SaveStoryConfigInfo() {
@@ -228,5 +232,9 @@ bool XmlManager::SaveLevelConfigInfo(int stars) {
     // Kept for the next save point like the level file, when the disk is full.
     if (isRecorded && storedWins(storyId) < levelId)
         setWins(storyId, [&](int cleared) { return std::max(cleared, levelId); });
+    // The next world opens with the win, as the next level does, and not only by the victory dialog's next
+    // button: the player may leave the dialog another way, or the game may end while it shows.
+    if (isRecorded && isLastLevel && storyId < std::ssize(stories))
+        openStory(storyId + 1);
     return saved;
 }

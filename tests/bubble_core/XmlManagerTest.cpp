@@ -93,6 +93,25 @@ TEST_F(ProgressFiles, AWinWithStarsOpensTheLevelAfterItAlsoWhereItsOwnWasLocked)
     }
 }
 
+TEST_F(ProgressFiles, AWinWithStarsOnAStorysLastLevelOpensTheNextStory) {
+    ASSERT_TRUE(reload());
+    struct Win {
+        int story, level, stars;
+        bool isSecondLocked;
+    };
+    // Each story has two levels; the last story has none after it.
+    const Win wins[] = {{1, 1, 3, true}, {1, 2, 0, true}, {1, 2, 1, false}, {2, 2, 3, false}};
+    for (const Win& win : wins) {
+        SCOPED_TRACE(Message() << "story " << win.story << " level " << win.level << " with " << win.stars);
+        progress.storyId = win.story;
+        progress.levelId = win.level;
+        EXPECT_EQ(progress.SaveLevelConfigInfo(win.stars), win.stars > 0);
+        ASSERT_TRUE(progress.SetStoryInfo());
+        EXPECT_EQ(progress.stories.size(), 2);
+        EXPECT_EQ(progress.stories[1].locked, win.isSecondLocked);
+    }
+}
+
 TEST_F(ProgressFiles, WonCountsAreReadWithinTheStoryAndAStoryMissingFromTheLevelsGetsItsEntry) {
     for (const auto& [won, cleared] : {std::pair{"-5", 0}, {"99", 2}, {" 1", 1}, {"x", 0}}) {
         SCOPED_TRACE(won);
