@@ -1,6 +1,6 @@
 #pragma once
 
-// Readers of the two progress files. They work on texts alone, log what is wrong and then return nothing.
+// Readers of the two progress files. They log what is wrong and then return nothing.
 
 #include <array>
 #include <map>

@@ -89,7 +89,7 @@ TiXmlElement* childAt(TiXmlElement& parent, int position) {
     return position >= 1 && position <= std::ssize(children) ? children[position - 1] : nullptr;
 }
 
-/// Hands a story to `edit`, with what a damaged file has lost of it or of the stories before it put back.
+/// Hands a story to `edit`, once what a damaged file has lost of its stories is put back.
 template <class Edit>
 bool rewriteStory(int storyId, Edit edit) {
     return rewrite(kStoryFile, readPlayerStories, [&](TiXmlElement& root) {
