@@ -5,6 +5,9 @@
 
 namespace {
 
+/// The root, a cell, its list of flags and a flag.
+constexpr int kLevelDepth = 4;
+
 constexpr std::string_view EnCode = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 /// The six bits that a base64 character stands for; -1 for any other character.
@@ -40,7 +43,7 @@ std::optional<tagBubble> readCell(TiXmlElement& element, int topRow) {
 
 std::optional<Level> readLevel(const std::string& text) {
     TiXmlDocument document;
-    TiXmlElement* root = xml::parse(document, text);
+    TiXmlElement* root = xml::parse(document, text, kLevelDepth);
     if (!root) {
         engine::logLine("RootElement is null");
         return std::nullopt;

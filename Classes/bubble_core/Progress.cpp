@@ -22,31 +22,65 @@ bool copyName(const TiXmlElement* element, std::span<char> field) {
     return true;
 }
 
-std::optional<structStory> readStory(TiXmlElement& element) {
-    // A story that has lost some of its texts reads them as empty, and keeps the rest. Refusing the whole
-    // file would bring back the package's, and so take every other story's progress from the player.
-    auto fields = xml::children(element);
-    fields.resize(kStoryFields, nullptr);
+/// What a field holds where neither the player's file nor the package has it. A lost lock stays shut.
+constexpr std::array<const char*, kStoryFields> kFieldDefaults{"", "", "", "1", "0", "0"};
 
+std::optional<structStory> readStory(TiXmlElement& element) {
     structStory story;
-    if (!copyName(fields[kTitleField], story.titleFrame) || !copyName(fields[kOpenField], story.openFrame) ||
-        !copyName(fields[kClosedField], story.lockedFrame))
+    if (!copyName(storyField(element, kTitleField), story.titleFrame) ||
+        !copyName(storyField(element, kOpenField), story.openFrame) ||
+        !copyName(storyField(element, kClosedField), story.lockedFrame))
         return refuse("a frame name is too long");
-    story.locked = xml::numberIn(fields[kLockedField]).value_or(0) != 0;
-    story.levelCount = xml::numberIn(fields[kCountField]).value_or(0);
-    story.clearedLevels =
-        std::clamp(xml::numberIn(fields[kClearedField]).value_or(0), 0, std::max(story.levelCount, 0));
+    story.locked = xml::numberIn(storyField(element, kLockedField)).value_or(1) != 0;
+    story.levelCount = xml::numberIn(storyField(element, kCountField)).value_or(0);
+    story.clearedLevels = std::clamp(xml::numberIn(storyField(element, kClearedField)).value_or(0), 0,
+                                     std::max(story.levelCount, 0));
     return story;
 }
 
 } // namespace
 
-std::optional<std::vector<structStory>> readStories(const std::string& text) {
+TiXmlElement* storyField(TiXmlElement& story, StoryField field) {
+    return story.FirstChildElement(kStoryFieldNames[field]);
+}
+
+int completeStories(TiXmlElement& root, TiXmlElement* packaged) {
+    // A story or a field that a damaged file has lost takes the package's, and the rest keeps the player's.
+    // Refusing the whole file would bring back the package's, and so take every other story's progress.
+    auto stories = xml::children(root);
+    const auto packagedStories = packaged ? xml::children(*packaged) : std::vector<TiXmlElement*>();
+    const auto added = std::max(std::ssize(packagedStories) - std::ssize(stories), std::ptrdiff_t(0));
+    for (auto story = packagedStories.end() - added; story != packagedStories.end(); ++story)
+        stories.push_back(root.InsertEndChild(**story)->ToElement());
+
+    for (size_t place = 0; place < stories.size(); ++place) {
+        for (int field = 0; field < kStoryFields; ++field) {
+            TiXmlElement* element = storyField(*stories[place], StoryField(field));
+            if (element && element->GetText())
+                continue;
+            const TiXmlElement* given = place < packagedStories.size()
+                                            ? storyField(*packagedStories[place], StoryField(field))
+                                            : nullptr;
+            const char* text = given && given->GetText() ? given->GetText() : kFieldDefaults[field];
+            if (!element)
+                element = stories[place]->InsertEndChild(TiXmlElement(kStoryFieldNames[field]))->ToElement();
+            element->Clear();
+            if (*text)
+                element->InsertEndChild(TiXmlText(text));
+        }
+    }
+    return static_cast<int>(added);
+}
+
+std::optional<std::vector<structStory>> readStories(const std::string& text, const std::string& packaged) {
     TiXmlDocument document;
-    TiXmlElement* root = xml::parse(document, text);
+    TiXmlElement* root = xml::parse(document, text, kProgressDepth);
     if (!root)
         return refuse("it is not well formed");
 
+    TiXmlDocument package;
+    if (const int added = completeStories(*root, xml::parse(package, packaged, kProgressDepth)))
+        engine::logLine("the progress file lacks %d stories; the package's stand in for them", added);
     std::vector<structStory> stories;
     for (TiXmlElement* element : xml::children(*root)) {
         const auto story = readStory(*element);
@@ -59,7 +93,7 @@ std::optional<std::vector<structStory>> readStories(const std::string& text) {
 
 std::optional<std::map<int, std::vector<int>>> readLevelStars(const std::string& text) {
     TiXmlDocument document;
-    TiXmlElement* root = xml::parse(document, text);
+    TiXmlElement* root = xml::parse(document, text, kProgressDepth);
     if (!root)
         return refuse("it is not well formed");
 

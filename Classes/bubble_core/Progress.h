@@ -1,13 +1,19 @@
 #pragma once
 
-// Readers of the two progress files. They work on texts alone, log what is wrong and then return nothing.
+// Readers of the two progress files. They log what is wrong and then return nothing.
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+class TiXmlElement;
+
 inline constexpr int kMostStars = 3;
+
+/// How deep the elements of either progress file lie: the root, a story, and a field of it or a level.
+inline constexpr int kProgressDepth = 3;
 
 /// A story, which is one world of levels.
 struct structStory {
@@ -19,7 +25,7 @@ struct structStory {
     bool locked = false;
 };
 
-/// The children of a story element, which are known by their order alone.
+/// The fields of a story element.
 enum StoryField {
     kTitleField,
     kOpenField,
@@ -30,7 +36,20 @@ enum StoryField {
     kStoryFields
 };
 
-std::optional<std::vector<structStory>> readStories(const std::string& text);
+/// The names under which the game writes the fields of a story.
+inline constexpr std::array<const char*, kStoryFields> kStoryFieldNames{
+    "title", "openPicture", "lockedPicture", "locked", "won", "levels"};
+
+/// The field of a story element; null when it has none.
+TiXmlElement* storyField(TiXmlElement& story, StoryField field);
+
+/// Gives the stories under `root` the stories of `packaged` that they lack, and each story the fields that
+/// it lacks or has emptied, from the packaged story at its place. Returns how many stories it added.
+int completeStories(TiXmlElement& root, TiXmlElement* packaged);
+
+/// `packaged` is the package's text of the same file, which stands in for what `text` lacks.
+std::optional<std::vector<structStory>> readStories(const std::string& text,
+                                                    const std::string& packaged = {});
 
 /// By story number, the best star count of each unlocked level.
 std::optional<std::map<int, std::vector<int>>> readLevelStars(const std::string& text);

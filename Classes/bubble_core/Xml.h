@@ -9,8 +9,9 @@
 
 namespace xml {
 
-/// Fills `document` and returns its root; null unless `text` is well formed. Texts keep their white space.
-TiXmlElement* parse(TiXmlDocument& document, const std::string& text);
+/// Fills `document` and returns its root; null unless `text` is well formed and nests its elements at most
+/// `deepest` deep, the root being 1 deep. Texts keep their white space.
+TiXmlElement* parse(TiXmlDocument& document, const std::string& text, int deepest);
 
 std::string print(const TiXmlDocument& document);
 

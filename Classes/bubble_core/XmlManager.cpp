@@ -22,6 +22,11 @@ bool isTaken(const std::string& path) {
     return std::filesystem::exists(path, ignored);
 }
 
+/// The player's stories, with the package's standing in for what the player's file lacks.
+std::optional<std::vector<structStory>> readPlayerStories(const std::string& text) {
+    return readStories(text, files::readAsset(kStoryFile).value_or(""));
+}
+
 /// Texts that could not be written, by path, until a save point writes them. Reads take them first, so that
 /// nothing of the player's is lost while the process lives.
 std::map<std::string, std::string> g_unsaved;
@@ -70,7 +75,7 @@ template <class Reader, class Edit>
 bool rewrite(const char* name, Reader read, Edit edit) {
     const auto text = load(name, read);
     TiXmlDocument document;
-    if (!text || !edit(*xml::parse(document, *text)))
+    if (!text || !edit(*xml::parse(document, *text, kProgressDepth)))
         return false;
     const std::string path = files::writablePath() + name;
     g_unsaved[path] = xml::print(document);
@@ -84,16 +89,16 @@ TiXmlElement* childAt(TiXmlElement& parent, int position) {
     return position >= 1 && position <= std::ssize(children) ? children[position - 1] : nullptr;
 }
 
-/// Hands the six fields of a story to `edit`; those that a damaged file has lost are added empty.
+/// Hands a story to `edit`, once what a damaged file has lost of its stories is put back.
 template <class Edit>
 bool rewriteStory(int storyId, Edit edit) {
-    return rewrite(kStoryFile, readStories, [&](TiXmlElement& root) {
+    return rewrite(kStoryFile, readPlayerStories, [&](TiXmlElement& root) {
+        TiXmlDocument package;
+        completeStories(root, xml::parse(package, files::readAsset(kStoryFile).value_or(""), kProgressDepth));
         TiXmlElement* story = childAt(root, storyId);
         if (!story)
             return false;
-        for (auto count = std::ssize(xml::children(*story)); count < kStoryFields; ++count)
-            story->InsertEndChild(TiXmlElement("item"));
-        edit(xml::children(*story));
+        edit(*story);
         return true;
     });
 }
@@ -101,17 +106,23 @@ bool rewriteStory(int storyId, Edit edit) {
 /// Sets the story's won levels to what `wins` makes of the present count, within 0 and its level count.
 template <class Wins>
 bool setWins(int storyId, Wins wins) {
-    return rewriteStory(storyId, [&](const auto& fields) {
-        const int count = std::max(xml::numberIn(fields[kCountField]).value_or(0), 0);
-        const int cleared = std::clamp(xml::numberIn(fields[kClearedField]).value_or(0), 0, count);
-        xml::setNumber(*fields[kClearedField], std::clamp(wins(cleared), 0, count));
+    return rewriteStory(storyId, [&](TiXmlElement& story) {
+        TiXmlElement& won = *storyField(story, kClearedField);
+        const int count = std::max(xml::numberIn(storyField(story, kCountField)).value_or(0), 0);
+        const int cleared = std::clamp(xml::numberIn(&won).value_or(0), 0, count);
+        xml::setNumber(won, std::clamp(wins(cleared), 0, count));
     });
+}
+
+bool openStory(int storyId) {
+    return rewriteStory(storyId,
+                        [](TiXmlElement& story) { xml::setNumber(*storyField(story, kLockedField), 0); });
 }
 
 /// The story's won levels as its file has them now.
 int storedWins(int storyId) {
-    const auto text = load(kStoryFile, readStories);
-    const auto stories = text ? *readStories(*text) : std::vector<structStory>();
+    const auto text = load(kStoryFile, readPlayerStories);
+    const auto stories = text ? *readPlayerStories(*text) : std::vector<structStory>();
     return storyId >= 1 && storyId <= std::ssize(stories) ? stories[storyId - 1].clearedLevels : 0;
 }
 
@@ -157,9 +168,9 @@ void XmlManager::copyData(const char* name) {
 
 bool XmlManager::SetStoryInfo() {
     stories.clear();
-    const auto text = load(kStoryFile, readStories);
+    const auto text = load(kStoryFile, readPlayerStories);
     if (text)
-        stories = *readStories(*text);
+        stories = *readPlayerStories(*text);
     return text.has_value();
 }
 
@@ -179,7 +190,7 @@ bool XmlManager::SetLevelInfo() {
 }
 
 bool XmlManager::openTheStory() {
-    return rewriteStory(storyId, [](const auto& fields) { xml::setNumber(*fields[kLockedField], 0); });
+    return openStory(storyId);
 }
 
 bool XmlManager::SaveStoryConfigInfo() {
@@ -221,5 +232,9 @@ bool XmlManager::SaveLevelConfigInfo(int stars) {
     // Kept for the next save point like the level file, when the disk is full.
     if (isRecorded && storedWins(storyId) < levelId)
         setWins(storyId, [&](int cleared) { return std::max(cleared, levelId); });
+    // The next world opens with the win, as the next level does, and not only by the victory dialog's next
+    // button: the player may leave the dialog another way, or the game may end while it shows.
+    if (isRecorded && isLastLevel && storyId < std::ssize(stories))
+        openStory(storyId + 1);
     return saved;
 }

@@ -40,7 +40,7 @@ public:
     bool SaveStoryConfigInfo();
 
     /// Records a win of the current level with 1 to 3 stars, and empties `levelStars`. A first win unlocks
-    /// the next level.
+    /// the next level, and a win of a story's last level the next story.
     bool SaveLevelConfigInfo(int stars);
 
     /// Writes the changes that could not be written before; true when none is left. A save point: every

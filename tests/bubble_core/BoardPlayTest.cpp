@@ -4,6 +4,7 @@
 #include "XmlManager.h"
 #include "io/Files.h"
 
+#include <filesystem>
 #include <set>
 
 using namespace engine;
@@ -86,6 +87,26 @@ TEST_F(BoardPlay, AWorldsLastLevelOpensTheNextWorldAndTheVeryLastLeadsBack) {
     EXPECT_TRUE(player->waitForScene("LevelLayer"));
     EXPECT_EQ(progress.storyId, 6);
     EXPECT_EQ(player->music(), "music/Music_Back.mp3");
+}
+
+TEST_F(BoardPlay, AWinWithStarsOnAWorldsLastLevelOpensTheNextWorldHoweverTheDialogIsLeft) {
+    const auto isLocked = [&](int story) {
+        return readStories(data.read("storyConfig.xml"))->at(story - 1).locked;
+    };
+    start(kDucks, 2, 20);
+    win();
+    ASSERT_GE(game().stars(), 1);
+    EXPECT_FALSE(isLocked(3)) << "a kill at the victory dialog leaves this";
+    player->tapOn("return_room_normal.png");
+    ASSERT_TRUE(player->waitForScene("LevelLayer"));
+    EXPECT_FALSE(isLocked(3));
+
+    // A win of a level before the last opens no world.
+    start(kDucks, 3, 19);
+    win();
+    player->tapOn("agame_normal.png");
+    ASSERT_TRUE(player->waitForScene("GameLayer"));
+    EXPECT_TRUE(isLocked(4));
 }
 
 TEST_F(BoardPlay, TheBoardHurriesDownSlowsAndIsLostAtTheLine) {

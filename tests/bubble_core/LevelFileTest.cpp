@@ -1,5 +1,6 @@
 #include "LevelFile.h"
 #include "BoardFixture.h"
+#include "SmallStack.h"
 
 using namespace testing;
 
@@ -17,14 +18,31 @@ TEST(LevelFile, Base64IsDecodedOrRefused) {
         EXPECT_EQ(base64Decode(text), bytes) << text;
 }
 
-TEST(LevelFile, WhatDoesNotFitTheBoardIsLoggedAndRefused) {
-    const auto sound = readLevel(levelWith("<a>3</a><b>7</b><c><Flag>3</Flag><x/><Flag>11</Flag></c>"));
-    ASSERT_TRUE(sound);
-    EXPECT_THAT(sound->cells.at(0).flags, ElementsAre(3, 11));
+/// `depth` tags `open`, each inside the one before, and as many closing tags.
+std::string nested(int depth, const std::string& open = "<a>") {
+    std::string text;
+    for (int level = 0; level < depth; ++level)
+        text += open;
+    for (int level = 0; level < depth; ++level)
+        text += "</a>";
+    return text;
+}
 
-    std::string deep;
-    for (int level = 0; level < 200000; ++level)
-        deep += "<a>";
+TEST(LevelFile, WhatDoesNotFitTheBoardIsLoggedAndRefused) {
+    // Marks that only look like tags, in a comment or in quotes, leave a level as deep as it is.
+    const std::string cell = "<a>3</a><b>7</b><c><Flag>3</Flag><x/><Flag>11</Flag></c>";
+    const std::string sound[] = {
+        levelWith(cell),
+        "<?xml version='1.0'?><!-- <a><a><a><a> --><L><MinCol>0</MinCol><MaxCol>3</MaxCol>"
+        "<SpriteNode><a>3</a><b>7</b><c note='<x><x>'><Flag>3</Flag><x hint=\"/>\" /><Flag>11</Flag></c>"
+        "</SpriteNode></L>",
+    };
+    for (const std::string& text : sound) {
+        const auto level = readLevel(text);
+        ASSERT_TRUE(level) << text;
+        EXPECT_THAT(level->cells.at(0).flags, ElementsAre(3, 11));
+    }
+
     const std::string refused[] = {"",
                                    "<L><MinCol>0</MinCol>",
                                    "<L><MinCol>0</MinCol></L>",
@@ -37,12 +55,20 @@ TEST(LevelFile, WhatDoesNotFitTheBoardIsLoggedAndRefused) {
                                    levelWith("<a>4</a><b>0</b><c/>"),
                                    levelWith("<a>1</a><b>1</b><c><Flag/></c>"),
                                    levelWith("<a>1</a><b>1</b><c><Flag>18</Flag></c>"),
-                                   deep};
-    for (const std::string& text : refused) {
-        const LogCapture log;
-        EXPECT_FALSE(readLevel(text)) << text.substr(0, 120);
-        EXPECT_NE(log.text(), "");
-    }
+                                   levelWith("<a>1</a><b>1</b><c><Flag>1<x/></Flag></c>"),
+                                   nested(5000),
+                                   nested(5000, "<a id='1'>"),
+                                   nested(5000, "<a b='</a>'>"),
+                                   nested(5000, "<a><![CDATA[</a>]]>"),
+                                   nested(200000)};
+    // The host may run the game on a thread with a small stack, which a parse nested that deep overruns.
+    onSmallStack([&] {
+        for (const std::string& text : refused) {
+            const LogCapture log;
+            EXPECT_FALSE(readLevel(text)) << text.substr(0, 120);
+            EXPECT_NE(log.text(), "");
+        }
+    });
 }
 
 /// Has a package of its own, with one level in it.

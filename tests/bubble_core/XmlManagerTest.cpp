@@ -1,5 +1,6 @@
 #include "XmlManager.h"
 #include "LogCapture.h"
+#include "SmallStack.h"
 #include "TempDirectory.h"
 #include "io/Files.h"
 
@@ -11,8 +12,11 @@ using namespace testing;
 namespace {
 
 std::string storyText(const std::string& title, int locked, const std::string& won = "0", int levels = 2) {
-    return "<s><t>" + title + "</t><o>open  1.png</o><l>shut.png</l><k>" + std::to_string(locked) +
-           "</k><w>" + won + "</w><n>" + std::to_string(levels) + "</n></s>";
+    return "<s><title>" + title +
+           "</title><openPicture>open  1.png</openPicture><lockedPicture>shut.png"
+           "</lockedPicture><locked>" +
+           std::to_string(locked) + "</locked><won>" + won + "</won><levels>" + std::to_string(levels) +
+           "</levels></s>";
 }
 
 const std::string kStories = "<r>" + storyText("one.png", 0) + storyText("two.png", 7) + "</r>";
@@ -89,6 +93,25 @@ TEST_F(ProgressFiles, AWinWithStarsOpensTheLevelAfterItAlsoWhereItsOwnWasLocked)
     }
 }
 
+TEST_F(ProgressFiles, AWinWithStarsOnAStorysLastLevelOpensTheNextStory) {
+    ASSERT_TRUE(reload());
+    struct Win {
+        int story, level, stars;
+        bool isSecondLocked;
+    };
+    // Each story has two levels; the last story has none after it.
+    const Win wins[] = {{1, 1, 3, true}, {1, 2, 0, true}, {1, 2, 1, false}, {2, 2, 3, false}};
+    for (const Win& win : wins) {
+        SCOPED_TRACE(Message() << "story " << win.story << " level " << win.level << " with " << win.stars);
+        progress.storyId = win.story;
+        progress.levelId = win.level;
+        EXPECT_EQ(progress.SaveLevelConfigInfo(win.stars), win.stars > 0);
+        ASSERT_TRUE(progress.SetStoryInfo());
+        EXPECT_EQ(progress.stories.size(), 2);
+        EXPECT_EQ(progress.stories[1].locked, win.isSecondLocked);
+    }
+}
+
 TEST_F(ProgressFiles, WonCountsAreReadWithinTheStoryAndAStoryMissingFromTheLevelsGetsItsEntry) {
     for (const auto& [won, cleared] : {std::pair{"-5", 0}, {"99", 2}, {" 1", 1}, {"x", 0}}) {
         SCOPED_TRACE(won);
@@ -108,20 +131,86 @@ TEST_F(ProgressFiles, WonCountsAreReadWithinTheStoryAndAStoryMissingFromTheLevel
     EXPECT_EQ(progress.levelStars, (std::vector{3}));
 }
 
-TEST_F(ProgressFiles, AStoryThatHasLostSomeTextsKeepsTheRestAndSoDoTheOthers) {
-    const std::string shortStory = "<s><t>two.png</t><o>two open.png</o></s>";
-    data.write("storyConfig.xml", "<r>" + storyText("one.png", 0, "1") + shortStory + "</r>");
-    ASSERT_TRUE(progress.SetStoryInfo());
-    EXPECT_FALSE(data.has("storyConfig.xml.damaged"));
-    EXPECT_EQ(progress.stories.at(0).clearedLevels, 1);
-    EXPECT_STREQ(progress.stories.at(1).openFrame, "two open.png");
-    EXPECT_EQ(progress.stories.at(1).levelCount, 0);
+TEST_F(ProgressFiles, AFieldThatAStoryHasLostTakesThePackagesAndNoOtherFieldsText) {
+    // The second story as the package has it is "two.png", open  1.png, shut.png, locked, 0 of 2 won.
+    const std::string fields[] = {"<title>mine.png</title>",
+                                  "<openPicture>mine open.png</openPicture>",
+                                  "<lockedPicture>mine shut.png</lockedPicture>",
+                                  "<locked>1</locked>",
+                                  "<won>1</won>",
+                                  "<levels>5</levels>"};
+    struct Loss {
+        std::string without;
+        structStory read;
+    };
+    const Loss losses[] = {
+        {"title", {"two.png", "mine open.png", "mine shut.png", 1, 5, true}},
+        {"openPicture", {"mine.png", "open  1.png", "mine shut.png", 1, 5, true}},
+        {"lockedPicture", {"mine.png", "mine open.png", "shut.png", 1, 5, true}},
+        {"locked", {"mine.png", "mine open.png", "mine shut.png", 1, 5, true}},
+        {"won", {"mine.png", "mine open.png", "mine shut.png", 0, 5, true}},
+        {"levels", {"mine.png", "mine open.png", "mine shut.png", 1, 2, true}},
+    };
+    for (const Loss& loss : losses) {
+        for (const bool isEmptied : {false, true}) {
+            SCOPED_TRACE(Message() << loss.without << (isEmptied ? " emptied" : " lost"));
+            std::string story = "<s>";
+            for (const std::string& field : fields) {
+                if (!field.starts_with("<" + loss.without + ">"))
+                    story += field;
+                else if (isEmptied)
+                    story += "<" + loss.without + "/>";
+            }
+            data.write("storyConfig.xml", "<r>" + storyText("one.png", 0, "1") + story + "</s></r>");
+            ASSERT_TRUE(progress.SetStoryInfo());
+            EXPECT_FALSE(data.has("storyConfig.xml.damaged"));
+            ASSERT_EQ(progress.stories.size(), 2);
+            EXPECT_EQ(progress.stories[0].clearedLevels, 1);
+            const structStory& read = progress.stories[1];
+            EXPECT_STREQ(read.titleFrame, loss.read.titleFrame);
+            EXPECT_STREQ(read.openFrame, loss.read.openFrame);
+            EXPECT_STREQ(read.lockedFrame, loss.read.lockedFrame);
+            EXPECT_EQ(read.clearedLevels, loss.read.clearedLevels);
+            EXPECT_EQ(read.levelCount, loss.read.levelCount);
+            EXPECT_TRUE(read.locked);
 
-    progress.storyId = 2;
-    EXPECT_TRUE(progress.openTheStory() && progress.SaveStoryConfigInfo() && progress.SetStoryInfo());
-    EXPECT_STREQ(progress.stories.at(1).titleFrame, "two.png");
-    EXPECT_FALSE(progress.stories.at(1).locked);
-    EXPECT_EQ(progress.stories.at(0).clearedLevels, 1);
+            // Opening the story writes the lost field back under its name, and leaves the first story be.
+            progress.storyId = 2;
+            ASSERT_TRUE(progress.openTheStory() && progress.SetStoryInfo());
+            EXPECT_FALSE(progress.stories[1].locked);
+            EXPECT_EQ(progress.stories[0].clearedLevels, 1);
+            EXPECT_THAT(data.read("storyConfig.xml"), HasSubstr("<" + loss.without + ">"));
+            EXPECT_THAT(data.read("storyConfig.xml"), Not(HasSubstr("<item")));
+        }
+    }
+}
+
+TEST_F(ProgressFiles, AStoryThatAFileLacksIsThePackagesAndCanBeOpened) {
+    struct Lack {
+        std::string text;
+        const char* firstTitle;
+        int firstWon;
+    };
+    const Lack lacks[] = {{"<r/>", "one.png", 0},
+                          {"<r>" + storyText("mine.png", 0, "2") + "</r>", "mine.png", 2}};
+    for (const Lack& lack : lacks) {
+        SCOPED_TRACE(lack.text);
+        data.write("storyConfig.xml", lack.text);
+        const LogCapture lines;
+        ASSERT_TRUE(progress.SetStoryInfo());
+        EXPECT_TRUE(lines.has("lacks"));
+        EXPECT_FALSE(data.has("storyConfig.xml.damaged"));
+        ASSERT_EQ(progress.stories.size(), 2);
+        EXPECT_STREQ(progress.stories[0].titleFrame, lack.firstTitle);
+        EXPECT_EQ(progress.stories[0].clearedLevels, lack.firstWon);
+        EXPECT_STREQ(progress.stories[1].titleFrame, "two.png");
+        EXPECT_TRUE(progress.stories[1].locked);
+
+        progress.storyId = 2;
+        ASSERT_TRUE(progress.openTheStory() && progress.SetStoryInfo());
+        EXPECT_FALSE(progress.stories[1].locked);
+        EXPECT_EQ(progress.stories[0].clearedLevels, lack.firstWon);
+    }
 }
 
 TEST_F(ProgressFiles, ADamagedPackageFileIsNeitherSetAsideNorComplainedOfAgain) {
@@ -196,6 +285,20 @@ TEST_F(ProgressFiles, ADamagedFileIsSetAsideAndCopiedAfresh) {
         EXPECT_EQ(data.read(name), package.read(name));
         EXPECT_EQ(data.read(name + ".damaged"), text);
         EXPECT_TRUE(std::filesystem::remove(data / (name + ".damaged")));
+    }
+}
+
+TEST_F(ProgressFiles, AFileNestedFarDeeperThanItsFormatIsSetAsideWithoutOverrunningASmallStack) {
+    std::string deep = "<r>";
+    for (int level = 0; level < 5000; ++level)
+        deep += "<s id='1'>";
+    for (const std::string name : {"storyConfig.xml", "levelConfig.xml"}) {
+        SCOPED_TRACE(name);
+        data.write(name, deep);
+        onSmallStack([&] { EXPECT_TRUE(reload()); });
+        EXPECT_EQ(data.read(name), package.read(name));
+        EXPECT_EQ(data.read(name + ".damaged"), deep);
+        EXPECT_EQ(progress.stories.size(), 2);
     }
 }
 
