@@ -78,9 +78,13 @@ std::optional<std::vector<structStory>> readStories(const std::string& text, con
     if (!root)
         return refuse("it is not well formed");
 
+    // The file is read at every screen: a file that stays short is told of once, not at each read.
+    static std::string lastShort;
     TiXmlDocument package;
-    if (const int added = completeStories(*root, xml::parse(package, packaged, kProgressDepth)))
+    const int added = completeStories(*root, xml::parse(package, packaged, kProgressDepth));
+    if (added > 0 && text != lastShort)
         engine::logLine("the progress file lacks %d stories; the package's stand in for them", added);
+    lastShort = added > 0 ? text : "";
     std::vector<structStory> stories;
     for (TiXmlElement* element : xml::children(*root)) {
         const auto story = readStory(*element);

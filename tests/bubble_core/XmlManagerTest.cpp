@@ -200,6 +200,11 @@ TEST_F(ProgressFiles, AStoryThatAFileLacksIsThePackagesAndCanBeOpened) {
         ASSERT_TRUE(progress.SetStoryInfo());
         EXPECT_TRUE(lines.has("lacks"));
         EXPECT_FALSE(data.has("storyConfig.xml.damaged"));
+        {
+            const LogCapture readAgain;
+            ASSERT_TRUE(progress.SetStoryInfo());
+            EXPECT_FALSE(readAgain.has("lacks")) << "told of at every read";
+        }
         ASSERT_EQ(progress.stories.size(), 2);
         EXPECT_STREQ(progress.stories[0].titleFrame, lack.firstTitle);
         EXPECT_EQ(progress.stories[0].clearedLevels, lack.firstWon);
