@@ -8,7 +8,7 @@ bool SavePoint::saveAll() {
     return XmlManager::savePending() && isCountsSaved;
 }
 
-void SavePoint::retry() {
+void SavePoint::saveChanges() {
     UserData::savePending();
     XmlManager::savePending();
 }
