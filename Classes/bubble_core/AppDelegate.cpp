@@ -12,6 +12,10 @@ namespace {
 constexpr Size kDesignSize(540, 960);
 } // namespace
 
+AppDelegate::~AppDelegate() {
+    SavePoint::saveChanges();
+}
+
 bool AppDelegate::onLaunch() {
     Director& director = Director::shared();
     const Size surface = director.viewport().surface;

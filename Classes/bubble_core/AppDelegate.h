@@ -8,6 +8,10 @@ class AppDelegate : public engine::Application {
 public:
     explicit AppDelegate(std::function<engine::Scene*()> firstScene) : m_firstScene(std::move(firstScene)) {}
 
+    /// The game ends: what a save could not write is tried once more, as a player may leave from the
+    /// background.
+    ~AppDelegate() override;
+
     bool onLaunch() override;
     void onBackground() override;
     void onForeground() override;

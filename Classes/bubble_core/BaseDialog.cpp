@@ -49,6 +49,6 @@ void BaseDialog::againClicked() {
 
 void BaseDialog::leaveFor(Scene* scene) {
     m_menu->setEnabled(false);
-    SavePoint::retry();
+    SavePoint::saveChanges();
     Director::shared().replaceScene(scene, Transition::fade(1));
 }

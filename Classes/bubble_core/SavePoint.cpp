@@ -10,7 +10,7 @@ bool SavePoint::saveAll() {
     return XmlManager::savePending() && isCountsSaved;
 }
 
-void SavePoint::retry() {
+void SavePoint::saveChanges() {
     engine::UserDefaults::shared().savePending();
     UserData::savePending();
     XmlManager::savePending();

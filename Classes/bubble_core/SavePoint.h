@@ -8,7 +8,8 @@ namespace SavePoint {
 /// when something is still unsaved.
 bool saveAll();
 
-/// Writes only what an earlier save could not: every change of screen.
-void retry();
+/// Writes the counts when they have changed, and what an earlier save could not: every change of screen, and
+/// the end of the game.
+void saveChanges();
 
 } // namespace SavePoint

@@ -5,6 +5,7 @@
 #include "io/Files.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +33,18 @@ bool g_isLoadTried = false;
 
 /// The last save failed, so the counts in memory are newer than the file's.
 bool g_isUnsaved = false;
+
+using Counts = std::array<int, std::size(kCounts)>;
+
+Counts countsInMemory() {
+    Counts counts{};
+    std::ranges::transform(kCounts, counts.begin(), [](const int* count) { return *count; });
+    return counts;
+}
+
+/// What the file held when it was last read or written, so that a save point that finds nothing new can
+/// leave the disk alone.
+Counts g_savedCounts = countsInMemory();
 
 std::string databasePath() {
     return files::writablePath() + "UserData.db";
@@ -165,6 +178,8 @@ bool UserData::load() {
         outcome = loadOrCreate();
     g_loadedPath = outcome == Outcome::Loaded ? databasePath() : "";
     g_isUnsaved = g_isUnsaved && outcome != Outcome::Loaded;
+    if (outcome == Outcome::Loaded)
+        g_savedCounts = countsInMemory();
     return outcome == Outcome::Loaded;
 }
 
@@ -192,9 +207,11 @@ bool write() {
 
 bool UserData::save() {
     g_isUnsaved = !write();
+    if (!g_isUnsaved)
+        g_savedCounts = countsInMemory();
     return !g_isUnsaved;
 }
 
 bool UserData::savePending() {
-    return !g_isUnsaved || save();
+    return (!g_isUnsaved && countsInMemory() == g_savedCounts) || save();
 }

@@ -26,8 +26,8 @@ bool load();
 /// new player's counts would then replace the real ones; but sets up a store that `load` could not create.
 bool save();
 
-/// Saves again when the last save failed; true when the file is up to date. A save point: every change of
-/// screen.
+/// Saves when the counts have changed since the file was read or written, or when the last save failed;
+/// true when the file is up to date.
 bool savePending();
 
 } // namespace UserData

@@ -69,7 +69,7 @@ void fitWidth(Node& node, float width) {
 
 void leaveFor(Scene* next) {
     g_bAllowedExit = false;
-    SavePoint::retry();
+    SavePoint::saveChanges();
     Director::shared().replaceScene(next, Transition::fade(1.0f));
 }
 

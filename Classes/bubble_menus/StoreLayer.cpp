@@ -122,6 +122,8 @@ void StoreLayer::menuBackCallback() {
 }
 
 void StoreLayer::finishedAction() {
+    // The player may stay on the screen beneath for long, and a kill there must not give the coins back.
+    UserData::savePending();
     if (m_owner == LayerType::Board)
         static_cast<GameLayer*>(parent())->m_bStoreOpen = false;
     else

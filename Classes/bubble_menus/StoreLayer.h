@@ -22,7 +22,7 @@ public:
     /// True while it tells the player that the coins do not suffice.
     bool isBoxOpen() const;
 
-    /// Hands control back to the owner and removes the store.
+    /// Saves what was bought, hands control back to the owner and removes the store.
     void finishedAction();
 
 private:

@@ -6,12 +6,14 @@
 #include "TempDirectory.h"
 #include "UserData.h"
 #include "XmlManager.h"
+#include "core/Handle.h"
 #include "core/Log.h"
 #include "io/Files.h"
 #include "scene/Director.h"
 
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 using namespace engine;
 using testing::IsEmpty;
@@ -57,6 +59,21 @@ protected:
     }
 
     Vec2 placeOf(const std::string& picture) const { return m_player->all(picture).at(0).box.center(); }
+
+    /// The player store's row as the disk holds it, which is all that a killed game leaves.
+    std::string savedRow() const {
+        sqlite3* opened = nullptr;
+        sqlite3_open_v2((data / "UserData.db").c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+        const Handle<sqlite3, sqlite3_close> database(opened);
+        std::string values;
+        const auto collect = [](void* text, int count, char** row, char**) {
+            for (int column = 0; column < count; ++column)
+                *static_cast<std::string*>(text) += row[column] + std::string(" ");
+            return 0;
+        };
+        sqlite3_exec(database.get(), "SELECT * FROM T_UserData", collect, &values, nullptr);
+        return values;
+    }
 
     TempDirectory data;
     TempDirectory package;
@@ -251,6 +268,29 @@ TEST_F(MenuTest, TheStoreSellsUntilTheCoinsRunOutAndTheBackKeyRefreshesItsOwner)
     player.wait(2);
     EXPECT_EQ(player.sceneName(), "RoomLayer");
     EXPECT_THAT(files::missingAssets(), IsEmpty());
+}
+
+TEST_F(MenuTest, PurchasesAndPropsSpentAreSavedWithoutWaitingForTheBackground) {
+    Player& player = start("LevelLayer");
+    player.tapOn("Shop.png");
+    player.wait(1);
+    for (const char* price : {"60.png", "120.png", "10.png"})
+        player.tapOn(price);
+    player.tapOn("Back.png");
+    player.wait(0.3f);
+    EXPECT_EQ(savedRow(), "0 110 0 1 1 1 0 ") << "as the store closes";
+
+    player.tap({122, 650});
+    ASSERT_TRUE(player.waitForScene("GameLayer"));
+    auto* board = static_cast<GameLayer*>(Director::shared().runningScene()->children()[0].get());
+    ASSERT_TRUE(player.waitUntil([&] { return board->canShoot(); }));
+    player.tapOn("sight_line_normal.png");
+    ASSERT_EQ(g_iProp_Ice, 0);
+    player.tapOn("pause_normal.png");
+    player.wait(0.5f);
+    player.tapOn("return_room_normal.png");
+    ASSERT_TRUE(player.waitForScene("LevelLayer"));
+    EXPECT_EQ(savedRow(), "0 110 0 0 1 1 0 ") << "at the change of screen";
 }
 
 TEST_F(MenuTest, OnAWideSurfaceTheStoreClipsItsRowsAndTheirButtons) {

@@ -231,17 +231,26 @@ TEST_P(HarmedFile, OnAFullDisk) {
 INSTANTIATE_TEST_SUITE_P(Each, HarmedFile, testing::ValuesIn(kFiles), testing::PrintToStringParamName());
 
 TEST(SavePoint, WritesWhatFoundTheDiskFull) {
-    const std::pair<const char*, void (*)(Player&)> savePoints[] = {
-        {"background", [](Player& player) { player.background(); }},
-        {"back key", [](Player& player) { player.back(); }},
-        {"next screen", [](Player& player) { player.tapOn("Start.png"); }},
+    using Playing = std::optional<Player>;
+    const std::pair<const char*, void (*)(Playing&)> savePoints[] = {
+        {"background", [](Playing& player) { player->background(); }},
+        {"back key", [](Playing& player) { player->back(); }},
+        {"next screen", [](Playing& player) { player->tapOn("Start.png"); }},
+        {"end after a background that found the disk full too",
+         [](Playing& player) {
+             {
+                 const FullDisk full;
+                 player->background();
+             }
+             player.reset();
+         }},
     };
     for (const auto& [name, reach] : savePoints) {
         SCOPED_TRACE(name);
         TempDirectory data;
         writeSaves(data, Saves::Rich);
-        Player player(repeatableOptions({Game::Bubble, "StartLayer"}, data));
-        player.wait(1);
+        Playing player(repeatableOptions({Game::Bubble, "StartLayer"}, data));
+        player->wait(1);
         const FileContents before = contentsOf(data);
         const int gifts = g_iProp_Gift + 1;
         {
@@ -253,7 +262,7 @@ TEST(SavePoint, WritesWhatFoundTheDiskFull) {
             g_iProp_Gift = gifts;
             UserData::save();
             UserDefaults::shared().setInteger("num", ++g_iCoin);
-            player.wait(1);
+            player->wait(1);
         }
         ASSERT_TRUE(contentsOf(data) == before);
 
