@@ -4,6 +4,7 @@
 #include "render/Image.h"
 
 #include <memory>
+#include <set>
 
 namespace engine {
 
@@ -22,6 +23,14 @@ public:
     /// Sends the GPU the next of those that is decoded and has not been drawn yet, if there is one.
     static void uploadAhead();
 
+    /// The names of the picture files first drawn in the very frame that opened them, since the last call:
+    /// that frame had to decode them itself, which a screen avoids by readying them earlier. Each name is
+    /// kept once.
+    static std::set<std::string> takeDrawnUnready();
+
+    /// Ends a frame for `takeDrawnUnready`. The renderer does this after each frame that it draws.
+    static void frameDrawn();
+
     explicit Texture(Image image);
     ~Texture();
     Texture(const Texture&) = delete;
@@ -36,11 +45,18 @@ public:
 private:
     struct Source;
 
+    /// Of a file not drawn yet.
+    struct Opening {
+        std::string name;
+        unsigned framesDrawnBefore; ///< When it was opened.
+    };
+
     void upload();
 
     Size m_size;
     bool m_opaque;
     std::shared_ptr<Source> m_source; ///< Let go once the GPU has the pixels.
+    std::optional<Opening> m_opening;
     unsigned m_name = 0;
     std::optional<bool> m_filtered;
 };
