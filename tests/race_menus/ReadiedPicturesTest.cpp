@@ -1,5 +1,6 @@
 #include "Engine.h"
 #include "GameScene.h"
+#include "HelpScene.h"
 #include "HeroLevel.h"
 #include "OffscreenSurface.h"
 #include "Player.h"
@@ -101,6 +102,31 @@ TEST_F(ReadiedPictures, EachWayIntoTheRaceReadiesItsWaterAndCovers) {
         EXPECT_EQ(GameScene::levelID, stage);
         player->wait(1);
         EXPECT_THAT(drawnUnready(), IsEmpty()) << "from " << screen;
+    }
+}
+
+// The next stage's water is readied as the white comes up; a page read over the race meanwhile, as the
+// pause allows, must not take it away.
+TEST_F(ReadiedPictures, EachNewStageFindsItsWaterReadyAlsoAfterAPageReadOverTheRace) {
+    GameScene::levelID = 0;
+    start("MainScene");
+    player->wait(5);
+    for (const int stage : {1, 2}) {
+        GameScene::gameLayer->stageStart = GameScene::score - 40'000;
+        raceUntil([] { return GameScene::gameLayer->bonusPhase; });
+        raceUntil([] { return !GameScene::gameLayer->bonusPhase; });
+        if (stage == 1) {
+            Director::shared().pushScene(HelpScene::scene());
+            player->wait(1);
+            player->back();
+            ASSERT_TRUE(player->waitUntil([&] { return player->sees("continue01.png"); }, 1));
+            player->tapOn("continue01.png");
+            drawnUnready();
+        }
+        raceUntil([=] { return GameScene::levelID == stage; });
+        player->run();
+        EXPECT_THAT(drawnUnready(), IsEmpty()) << "stage " << stage;
+        raceFor(4);
     }
 }
 
