@@ -25,13 +25,14 @@ public:
     /// uses it.
     void preload(const std::string& name);
 
-    /// Forgets every texture that nothing uses, but for those preloaded since the purge before. The director
-    /// does this after each change of scene that replaces one.
+    /// Forgets every texture that nothing uses, but for those preloaded since the last purge. The director
+    /// does this after each change of scene that replaces a scene.
     void purge();
 
-    /// Forgets every texture that nothing uses and that is not preloaded. The director does this after a
-    /// scene is pushed or popped, which leaves the scene beneath to show what it preloaded.
-    void purgeUnreadied();
+    /// Forgets every texture that nothing uses and that no preload holds, and leaves the preloads for the
+    /// next `purge`. The director does this after a scene is pushed or popped, since the scene beneath will
+    /// still show what it preloaded.
+    void purgeKeepingPreloads();
 
 private:
     std::unordered_map<std::string, TexturePtr> m_textures;

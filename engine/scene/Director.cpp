@@ -149,7 +149,7 @@ void Director::finishTransition() {
     runningScene()->finishEntering();
 
     Object::releaseUnkept();
-    m_keepsBeneath ? TextureCache::shared().purgeUnreadied() : TextureCache::shared().purge();
+    m_keepsBeneath ? TextureCache::shared().purgeKeepingPreloads() : TextureCache::shared().purge();
 }
 
 void Director::routeInput() {
