@@ -17,7 +17,7 @@ std::unique_ptr<Worker> g_decoder;
 std::deque<std::weak_ptr<Texture>> g_awaited;
 
 unsigned g_framesDrawn = 0;
-std::set<std::string> g_drawnUnready;
+std::map<std::string, unsigned> g_headStarts;
 
 } // namespace
 
@@ -73,8 +73,8 @@ void Texture::uploadAhead() {
         next->upload();
 }
 
-std::set<std::string> Texture::takeDrawnUnready() {
-    return std::exchange(g_drawnUnready, {});
+std::map<std::string, unsigned> Texture::takeHeadStarts() {
+    return std::exchange(g_headStarts, {});
 }
 
 void Texture::frameDrawn() {
@@ -92,9 +92,11 @@ Texture::~Texture() {
 }
 
 void Texture::bind(bool filtered) {
-    if (const auto opening = std::exchange(m_opening, std::nullopt);
-        opening && opening->framesDrawnBefore == g_framesDrawn)
-        g_drawnUnready.insert(opening->name);
+    if (const auto opening = std::exchange(m_opening, std::nullopt)) {
+        const unsigned headStart = g_framesDrawn - opening->framesDrawnBefore;
+        const auto [known, isNew] = g_headStarts.try_emplace(opening->name, headStart);
+        known->second = std::min(known->second, headStart);
+    }
     if (!m_name)
         upload();
     glBindTexture(GL_TEXTURE_2D, m_name);

@@ -3,8 +3,8 @@
 #include "core/Geometry.h"
 #include "render/Image.h"
 
+#include <map>
 #include <memory>
-#include <set>
 
 namespace engine {
 
@@ -23,12 +23,12 @@ public:
     /// Sends the GPU the next of those that is decoded and has not been drawn yet, if there is one.
     static void uploadAhead();
 
-    /// The names of the picture files first drawn in the very frame that opened them, since the last call:
-    /// that frame had to decode them itself, which a screen avoids by readying them earlier. Each name is
-    /// kept once.
-    static std::set<std::string> takeDrawnUnready();
+    /// For each picture file first drawn since the last call, how many frames were drawn between its opening
+    /// and that first drawing: the time that the decoder had for it, which a screen lengthens by readying the
+    /// picture early. The least, when a file was opened more than once.
+    static std::map<std::string, unsigned> takeHeadStarts();
 
-    /// Ends a frame for `takeDrawnUnready`. The renderer does this after each frame that it draws.
+    /// Ends a frame for `takeHeadStarts`. The renderer does this after each frame that it draws.
     static void frameDrawn();
 
     explicit Texture(Image image);

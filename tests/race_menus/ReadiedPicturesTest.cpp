@@ -19,6 +19,10 @@ namespace {
 /// Smaller pictures, such as the race's buttons and digits, decode in a small part of a frame.
 constexpr int kLongDecodePixels = 540 * 960 / 10;
 
+/// A change of screen hides the arriving screen for at most half of a fade of a second, which is less; the
+/// screen, or the white of a stage, that readies a picture shows for longer.
+constexpr unsigned kReadiedFrames = 45;
+
 /// A player on a phone, which draws every frame.
 class DrawingPlayer : public Player {
 public:
@@ -42,16 +46,16 @@ protected:
         player.reset();
         player.emplace(Options{.start = {Game::Race, screen}, .dataDirectory = directory.path()});
         player->run();
-        Texture::takeDrawnUnready();
+        Texture::takeHeadStarts();
     }
 
-    /// The pictures of a long decode that a frame has drawn in the frame that opened them, since the last
-    /// call.
+    /// The pictures of a long decode first drawn since the last call that were opened too late to have been
+    /// readied.
     static std::vector<std::string> drawnUnready() {
         std::vector<std::string> late;
-        for (const std::string& name : Texture::takeDrawnUnready()) {
+        for (const auto& [name, headStart] : Texture::takeHeadStarts()) {
             const auto header = Image::measure(files::fullPath(name));
-            if (header && header->width * header->height >= kLongDecodePixels)
+            if (headStart < kReadiedFrames && header && header->width * header->height >= kLongDecodePixels)
                 late.push_back(name);
         }
         return late;
@@ -96,6 +100,7 @@ TEST_F(ReadiedPictures, EachWayIntoTheRaceReadiesItsWaterAndCovers) {
         HeroLevel::levelType = stage;
         start(screen);
         player->wait(1);
+        drawnUnready();
         if (screen != std::string("lodingScene"))
             player->tapOn("63.png");
         ASSERT_TRUE(player->waitForScene("MainScene")) << screen;
