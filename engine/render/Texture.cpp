@@ -94,8 +94,8 @@ Texture::~Texture() {
 void Texture::bind(bool filtered) {
     if (const auto opening = std::exchange(m_opening, std::nullopt)) {
         const unsigned headStart = g_framesDrawn - opening->framesDrawnBefore;
-        const auto [known, isNew] = g_headStarts.try_emplace(opening->name, headStart);
-        known->second = std::min(known->second, headStart);
+        unsigned& least = g_headStarts.try_emplace(opening->name, headStart).first->second;
+        least = std::min(least, headStart);
     }
     if (!m_name)
         upload();

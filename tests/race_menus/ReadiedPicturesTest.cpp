@@ -19,8 +19,8 @@ namespace {
 /// Smaller pictures, such as the race's buttons and digits, decode in a small part of a frame.
 constexpr int kLongDecodePixels = 540 * 960 / 10;
 
-/// A change of screen hides the arriving screen for at most half of a fade of a second, which is less; the
-/// screen, or the white of a stage, that readies a picture shows for longer.
+/// A picture that an arriving screen opens itself gets at most the hidden half of a fade of a second, 30
+/// frames; one that the screen before, or the white of a stage, readies gets longer than this.
 constexpr unsigned kReadiedFrames = 45;
 
 /// A player on a phone, which draws every frame.
