@@ -18,7 +18,15 @@ Vec2 pagePosition(int pagesAhead) {
     return kScreenCenter + Vec2(kScreenSize.width * pagesAhead, 0);
 }
 
+std::string pagePicture(int page) {
+    return formatted("help_%02d.png", page + 1);
+}
+
 } // namespace
+
+void HelpScene::preload() {
+    TextureCache::shared().preload(pagePicture(0));
+}
 
 bool HelpScene::init() {
     GameScene::gameState = GameState::OtherScreen;
@@ -27,8 +35,7 @@ bool HelpScene::init() {
     addFile(this, "help-tittle.png", {kScreenCenter.x, 865});
 
     for (int page = 0; page < kPageCount; ++page)
-        m_pages[page] =
-            addFile(this, formatted("help_%02d.png", page + 1), pagePosition(std::min(page, 1)), kPageZ);
+        m_pages[page] = addFile(this, pagePicture(page), pagePosition(std::min(page, 1)), kPageZ);
     helpPage4 = addFile(this, "help_04.png", m_pages[kLastPage]->position(), kPageZ);
     showFourthPage(false);
 

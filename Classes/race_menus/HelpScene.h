@@ -9,6 +9,10 @@ class HelpScene : public InfoScreen {
 public:
     static HelpScene* create() { return engine::makeInitialized<HelpScene>(); }
     static engine::Scene* scene() { return engine::Scene::holding(create()); }
+
+    /// Readies the first page, which shows as soon as the help arrives.
+    static void preload();
+
     bool init();
 
 private:

@@ -69,6 +69,7 @@ bool MainMenuScene::init() {
     setKeysEnabled(true);
     schedule(&MainMenuScene::step);
     TextureCache::shared().preload(kNextBackdrop);
+    HelpScene::preload();
     return true;
 }
 

@@ -160,6 +160,7 @@ void Renderer::beginFrame(const Viewport& viewport) {
 
 void Renderer::endFrame() {
     flush();
+    Texture::frameDrawn();
     if (const GLenum error = glGetError())
         logLine("OpenGL error 0x%04X in %s %s %d\n", error, __FILE_NAME__, __func__, __LINE__);
 }

@@ -16,6 +16,9 @@ std::unique_ptr<Worker> g_decoder;
 /// What the decoder has been given, in its order.
 std::deque<std::weak_ptr<Texture>> g_awaited;
 
+unsigned g_framesDrawn = 0;
+std::map<std::string, unsigned> g_headStarts;
+
 } // namespace
 
 struct Texture::Source {
@@ -44,6 +47,7 @@ TexturePtr Texture::open(const std::string& name) {
     auto texture = std::make_shared<Texture>(std::move(*header));
     texture->m_source->name = name;
     texture->m_source->path = path;
+    texture->m_opening = Opening{name, g_framesDrawn};
     if (g_decoder) {
         g_awaited.push_back(texture);
         g_decoder->post([wanted = std::weak_ptr(texture->m_source)](const std::stop_token&) {
@@ -69,6 +73,14 @@ void Texture::uploadAhead() {
         next->upload();
 }
 
+std::map<std::string, unsigned> Texture::takeHeadStarts() {
+    return std::exchange(g_headStarts, {});
+}
+
+void Texture::frameDrawn() {
+    ++g_framesDrawn;
+}
+
 Texture::Texture(Image image)
     : m_size(image.width, image.height), m_opaque(image.opaque), m_source(std::make_shared<Source>()) {
     m_source->image = std::move(image);
@@ -80,6 +92,11 @@ Texture::~Texture() {
 }
 
 void Texture::bind(bool filtered) {
+    if (const auto opening = std::exchange(m_opening, std::nullopt)) {
+        const unsigned headStart = g_framesDrawn - opening->framesDrawnBefore;
+        unsigned& least = g_headStarts.try_emplace(opening->name, headStart).first->second;
+        least = std::min(least, headStart);
+    }
     if (!m_name)
         upload();
     glBindTexture(GL_TEXTURE_2D, m_name);

@@ -3,6 +3,7 @@
 #include "core/Geometry.h"
 #include "render/Image.h"
 
+#include <map>
 #include <memory>
 
 namespace engine {
@@ -22,6 +23,14 @@ public:
     /// Sends the GPU the next of those that is decoded and has not been drawn yet, if there is one.
     static void uploadAhead();
 
+    /// For each picture file first drawn since the last call, how many frames were drawn between its opening
+    /// and that first drawing: the time that the decoder had for it, which a screen lengthens by readying the
+    /// picture early. The least, when a file was opened more than once.
+    static std::map<std::string, unsigned> takeHeadStarts();
+
+    /// Ends a frame for `takeHeadStarts`. The renderer does this after each frame that it draws.
+    static void frameDrawn();
+
     explicit Texture(Image image);
     ~Texture();
     Texture(const Texture&) = delete;
@@ -36,11 +45,18 @@ public:
 private:
     struct Source;
 
+    /// Of a file not drawn yet.
+    struct Opening {
+        std::string name;
+        unsigned framesDrawnBefore; ///< When it was opened.
+    };
+
     void upload();
 
     Size m_size;
     bool m_opaque;
     std::shared_ptr<Source> m_source; ///< Let go once the GPU has the pixels.
+    std::optional<Opening> m_opening;
     unsigned m_name = 0;
     std::optional<bool> m_filtered;
 };

@@ -35,6 +35,10 @@ void TextureCache::preload(const std::string& name) {
 void TextureCache::purge() {
     // A screen that is still arriving may already be preparing for the one after it.
     m_spared = std::exchange(m_preloaded, {});
+    purgeKeepingPreloads();
+}
+
+void TextureCache::purgeKeepingPreloads() {
     std::erase_if(m_textures, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 

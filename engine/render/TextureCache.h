@@ -21,11 +21,18 @@ public:
 
     /// Opens a picture file of the package that a coming frame will show, so that a host that draws decodes
     /// it in good time (see `Texture::decodeAhead`) and that frame does not wait. It is kept through the next
-    /// change of scene, which may already be under way, and after that only while something uses it.
+    /// `purge`, which a change of scene already under way may bring, and after that only while something
+    /// uses it.
     void preload(const std::string& name);
 
-    /// Forgets every texture that nothing uses. The director does this after each change of scene.
+    /// Forgets every texture that nothing uses, but for those preloaded since the last purge. The director
+    /// does this after each change of scene that replaces a scene.
     void purge();
+
+    /// Forgets every texture that nothing uses and that no preload holds, and leaves the preloads for the
+    /// next `purge`. The director does this after a scene is pushed or popped, since the scene beneath will
+    /// still show what it preloaded.
+    void purgeKeepingPreloads();
 
 private:
     std::unordered_map<std::string, TexturePtr> m_textures;

@@ -123,6 +123,7 @@ void Director::applyChange() {
     m_input.setScene(nullptr);
 
     const Change change = *std::exchange(m_change, std::nullopt);
+    m_keepsBeneath = change.kind != Change::Kind::Replace;
     m_leaving = runningScene();
     if (m_leaving && change.kind != Change::Kind::Push)
         m_stack.pop_back();
@@ -150,7 +151,7 @@ void Director::finishTransition() {
     runningScene()->finishEntering();
 
     Object::releaseUnkept();
-    TextureCache::shared().purge();
+    m_keepsBeneath ? TextureCache::shared().purgeKeepingPreloads() : TextureCache::shared().purge();
 }
 
 void Director::routeInput() {

@@ -101,6 +101,7 @@ private:
     Ref<Scene> m_leaving;
     Transition m_transition;
     float m_transitionTime = 0;
+    bool m_keepsBeneath = false; ///< The change under way pushes or pops a scene.
 
     float m_frameInterval = 1.0f / 60;
     long m_frame = 0;

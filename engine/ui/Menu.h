@@ -12,7 +12,8 @@ class Menu : public Layer {
 public:
     static constexpr int kTouchPriority = -128;
 
-    /// Where the menus of dialogs are asked, before all others.
+    /// Where the menus of dialogs are asked: just before every other menu. A layer with a lower number, such
+    /// as a scrolling table that must see every drag, is still asked first.
     static constexpr int kBoardTouchPriority = kTouchPriority - 1;
 
     explicit Menu(const std::vector<MenuItem*>& items);

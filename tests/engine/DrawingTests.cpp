@@ -334,6 +334,25 @@ TEST_F(DrawingTest, APreloadedPictureIsTheOneShownLaterAndOutlastsOnlyOneChangeO
     EXPECT_TRUE(backdrop.expired());
 }
 
+TEST_F(DrawingTest, APreloadOutlastsAScenePushedOverTheSceneThatMadeItAndPopped) {
+    package.write("next.png", package.read("page.png"));
+    TextureCache::shared().preload("next.png");
+    const std::weak_ptr<Texture> next = TextureCache::shared().texture("next.png");
+    for (int time = 0; time < 2; ++time) {
+        director.pushScene(Scene::create("page"));
+        run();
+        director.popScene();
+        run();
+    }
+    EXPECT_FALSE(next.expired());
+
+    director.replaceScene(Scene::create("other"));
+    run();
+    director.replaceScene(Scene::create("last"));
+    run();
+    EXPECT_TRUE(next.expired());
+}
+
 TEST_F(DrawingTest, WhatIsMissingIsRecordedAndShowsNothing) {
     const LogCapture log;
     package.write("broken.png", package.read("page.png").substr(0, 70));
