@@ -207,6 +207,8 @@ void GameLayer::judgeIsVictory() {
 
     VictoryDialog* dialog = VictoryDialog::create(PopMode::BackInOut, stars());
     XmlManager::shareXmlManager()->SaveLevelConfigInfo(stars());
+    // The props spent on the win are written with it, so that a kill at the dialog gives none of them back.
+    UserData::savePending();
     openDialog(dialog, kHudZ, kVictoryTag);
     schedule(&GameLayer::updateDlgScoreNum, 0.01f);
 }

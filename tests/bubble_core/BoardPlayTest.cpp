@@ -93,10 +93,17 @@ TEST_F(BoardPlay, AWinWithStarsOnAWorldsLastLevelOpensTheNextWorldHoweverTheDial
     const auto isLocked = [&](int story) {
         return readStories(data.read("storyConfig.xml"))->at(story - 1).locked;
     };
+    g_iProp_Ice = 1;
+    UserData::save();
     start(kDucks, 2, 20);
+    player->tapOn("sight_line_normal.png");
+    ASSERT_EQ(g_iProp_Ice, 0);
     win();
     ASSERT_GE(game().stars(), 1);
     EXPECT_FALSE(isLocked(3)) << "a kill at the victory dialog leaves this";
+    g_iProp_Ice = 1;
+    ASSERT_TRUE(UserData::load());
+    EXPECT_EQ(g_iProp_Ice, 0) << "the prop spent comes back after a kill at the victory dialog";
     player->tapOn("return_room_normal.png");
     ASSERT_TRUE(player->waitForScene("LevelLayer"));
     EXPECT_FALSE(isLocked(3));
