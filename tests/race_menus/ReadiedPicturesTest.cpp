@@ -110,8 +110,8 @@ TEST_F(ReadiedPictures, EachWayIntoTheRaceReadiesItsWaterAndCovers) {
     }
 }
 
-// The next stage's water is readied as the white comes up; a page read over the race meanwhile, as the
-// pause allows, must not take it away.
+// The next stage's water is readied as the white comes up; a page pushed over the race meanwhile, as the
+// pause layer's help and about are, must not take it away.
 TEST_F(ReadiedPictures, EachNewStageFindsItsWaterReadyAlsoAfterAPageReadOverTheRace) {
     GameScene::levelID = 0;
     start("MainScene");
