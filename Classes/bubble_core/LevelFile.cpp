@@ -5,9 +5,6 @@
 
 namespace {
 
-/// The root, a cell, its list of flags and a flag.
-constexpr int kLevelDepth = 4;
-
 constexpr std::string_view EnCode = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 /// The six bits that a base64 character stands for; -1 for any other character.

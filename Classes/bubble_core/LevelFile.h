@@ -11,6 +11,9 @@
 /// The worlds in story order, as the level files and their folders are named.
 inline constexpr std::array kWorlds{"Forest", "Desert", "Icemount", "Swamp", "Ocean", "Volcano"};
 
+/// How deep the elements of a level file lie: the root, a cell, its list of flags and a flag.
+inline constexpr int kLevelDepth = 4;
+
 struct Level {
     int lowestRow = 0; ///< "MinCol" in the file.
     int topRow = 0;    ///< "MaxCol" in the file; from 1 to 58, since the ceiling needs the row above it.

@@ -76,7 +76,7 @@ std::optional<std::vector<structStory>> readStories(const std::string& text, con
     TiXmlDocument document;
     TiXmlElement* root = xml::parse(document, text, kProgressDepth);
     if (!root)
-        return refuse("it is not well formed");
+        return refuse("it is not well formed, or nests deeper than its format");
 
     // The file is read at every screen: a file that stays short is told of once, not at each read.
     static std::string lastShort;
@@ -99,7 +99,7 @@ std::optional<std::map<int, std::vector<int>>> readLevelStars(const std::string&
     TiXmlDocument document;
     TiXmlElement* root = xml::parse(document, text, kProgressDepth);
     if (!root)
-        return refuse("it is not well formed");
+        return refuse("it is not well formed, or nests deeper than its format");
 
     std::map<int, std::vector<int>> byStory;
     for (TiXmlElement* story : xml::children(*root)) {

@@ -1,85 +1,58 @@
 #include "Xml.h"
 
-#include "core/Log.h"
+#include "io/SaxParser.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
-#include <string_view>
 
 namespace xml {
 
 namespace {
 
-/// Just past the end of the first `mark` from `from` on; the end of `text` when there is none.
-size_t pastMark(std::string_view text, size_t from, std::string_view mark) {
-    const size_t found = text.find(mark, from);
-    return found == std::string_view::npos ? text.size() : found + mark.size();
-}
+/// Builds a document from the engine's reader, which does not recurse and never delivers an element deeper
+/// than its bound. The tree is therefore no deeper than the format, and so neither is any walk of it, its
+/// deletion and its printing included.
+class Builder : public engine::SaxDelegate {
+public:
+    explicit Builder(TiXmlDocument& document) : m_open(&document) {}
 
-/// Where the tag that begins before `from` ends: at its '>', or at a '<' that begins another, unless quoted.
-size_t tagEnd(std::string_view text, size_t from, bool isQuoted) {
-    char quote = 0;
-    for (size_t at = from; at < text.size(); ++at) {
-        const char character = text[at];
-        if (quote)
-            quote = character == quote ? 0 : quote;
-        else if (isQuoted && (character == '"' || character == '\''))
-            quote = character;
-        else if (character == '>' || character == '<')
-            return at;
+    void startElement(std::string_view name) override {
+        m_open = m_open->LinkEndChild(new TiXmlElement(std::string(name)));
     }
-    return text.size();
-}
 
-/// Whether no element of `text` lies deeper than `deepest`, found without recursing. A doubtful tag counts
-/// as an opening one, so that a text never seems shallower than the parser would make it.
-bool isShallow(std::string_view text, int deepest) {
-    int depth = 0;
-    for (size_t at = text.find('<'); at < text.size(); at = text.find('<', at)) {
-        const std::string_view rest = text.substr(at);
-        if (rest.starts_with("<!--")) {
-            at = pastMark(text, at, "-->");
-        } else if (rest.starts_with("<![CDATA[")) {
-            at = pastMark(text, at, "]]>");
-        } else if (rest.starts_with("<?") || rest.starts_with("<!")) {
-            at = pastMark(text, at, ">");
-        } else if (rest.starts_with("</")) {
-            depth = std::max(depth - 1, 0);
-            at = tagEnd(text, at + 2, false);
-        } else {
-            if (++depth > deepest)
-                return false;
-            at = tagEnd(text, at + 1, true);
-            if (at < text.size() && text[at] == '>' && text[at - 1] == '/')
-                --depth;
-        }
+    void endElement(std::string_view) override { m_open = m_open->Parent(); }
+
+    void attribute(std::string_view name, std::string_view value) override {
+        m_open->ToElement()->SetAttribute(std::string(name), std::string(value));
     }
-    return true;
-}
+
+    void textHandler(std::string_view text) override {
+        // White space alone lays out the elements; any other text keeps its white space.
+        if (!std::ranges::all_of(text, [](unsigned char character) { return std::isspace(character); }))
+            m_open->LinkEndChild(new TiXmlText(std::string(text)));
+    }
+
+private:
+    TiXmlNode* m_open; ///< The element being read, or the document before the root and after it.
+};
 
 } // namespace
 
 TiXmlElement* parse(TiXmlDocument& document, const std::string& text, int deepest) {
-    // The parser recurses once for each level of nesting, so a damaged file nested thousands deep would
-    // overrun a small stack. None of our formats needs more than a few levels.
-    if (!isShallow(text, deepest)) {
-        engine::logLine("a file nested deeper than %d levels is refused", deepest);
+    document.Clear();
+    Builder builder(document);
+    if (!engine::parseXml(text, builder, deepest)) {
+        document.Clear();
         return nullptr;
     }
-
-    // It also steps over a multi-byte character unseen, and so past the end of a text cut off inside one.
-    const std::string padded = text + std::string(3, '\0');
-
-    TiXmlBase::SetCondenseWhiteSpace(false);
-    document.Clear();
-    document.Parse(padded.c_str(), nullptr, TIXML_ENCODING_UTF8);
-    return document.Error() ? nullptr : document.RootElement();
+    return document.RootElement();
 }
 
 std::string print(const TiXmlDocument& document) {
     TiXmlPrinter printer;
     document.Accept(&printer);
-    return printer.Str();
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + printer.Str();
 }
 
 std::vector<TiXmlElement*> children(TiXmlElement& parent, const char* name) {

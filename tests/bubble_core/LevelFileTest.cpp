@@ -1,5 +1,6 @@
 #include "LevelFile.h"
 #include "BoardFixture.h"
+#include "DeepTexts.h"
 #include "SmallStack.h"
 
 using namespace testing;
@@ -34,7 +35,8 @@ TEST(LevelFile, WhatDoesNotFitTheBoardIsLoggedAndRefused) {
     const std::string sound[] = {
         levelWith(cell),
         "<?xml version='1.0'?><!-- <a><a><a><a> --><L><MinCol>0</MinCol><MaxCol>3</MaxCol>"
-        "<SpriteNode><a>3</a><b>7</b><c note='<x><x>'><Flag>3</Flag><x hint=\"/>\" /><Flag>11</Flag></c>"
+        "<SpriteNode><a>3</a><b>7</b><c note='&lt;x>&lt;x>'><Flag>3</Flag><x hint=\"/>\" "
+        "/><Flag>11</Flag></c>"
         "</SpriteNode></L>",
     };
     for (const std::string& text : sound) {
@@ -43,24 +45,26 @@ TEST(LevelFile, WhatDoesNotFitTheBoardIsLoggedAndRefused) {
         EXPECT_THAT(level->cells.at(0).flags, ElementsAre(3, 11));
     }
 
-    const std::string refused[] = {"",
-                                   "<L><MinCol>0</MinCol>",
-                                   "<L><MinCol>0</MinCol></L>",
-                                   "<L><MinCol>0</MinCol><MaxCol>59</MaxCol></L>",
-                                   "<L><MinCol>-1</MinCol><MaxCol>5</MaxCol></L>",
-                                   levelWith("<a>1</a><b>1</b>"),
-                                   levelWith("<a/><b>1</b><c/>"),
-                                   levelWith("<a>1</a><b>8</b><c/>"),
-                                   levelWith("<a>-1</a><b>0</b><c/>"),
-                                   levelWith("<a>4</a><b>0</b><c/>"),
-                                   levelWith("<a>1</a><b>1</b><c><Flag/></c>"),
-                                   levelWith("<a>1</a><b>1</b><c><Flag>18</Flag></c>"),
-                                   levelWith("<a>1</a><b>1</b><c><Flag>1<x/></Flag></c>"),
-                                   nested(5000),
-                                   nested(5000, "<a id='1'>"),
-                                   nested(5000, "<a b='</a>'>"),
-                                   nested(5000, "<a><![CDATA[</a>]]>"),
-                                   nested(200000)};
+    std::vector<std::string> refused = {"",
+                                        "<L><MinCol>0</MinCol>",
+                                        "<L><MinCol>0</MinCol></L>",
+                                        "<L><MinCol>0</MinCol><MaxCol>59</MaxCol></L>",
+                                        "<L><MinCol>-1</MinCol><MaxCol>5</MaxCol></L>",
+                                        levelWith("<a>1</a><b>1</b>"),
+                                        levelWith("<a/><b>1</b><c/>"),
+                                        levelWith("<a>1</a><b>8</b><c/>"),
+                                        levelWith("<a>-1</a><b>0</b><c/>"),
+                                        levelWith("<a>4</a><b>0</b><c/>"),
+                                        levelWith("<a>1</a><b>1</b><c><Flag/></c>"),
+                                        levelWith("<a>1</a><b>1</b><c><Flag>18</Flag></c>"),
+                                        levelWith("<a>1</a><b>1</b><c><Flag>1<x/></Flag></c>"),
+                                        nested(5000),
+                                        nested(5000, "<a id='1'>"),
+                                        nested(5000, "<a b='</a>'>"),
+                                        nested(5000, "<a><![CDATA[</a>]]>"),
+                                        nested(200000)};
+    const auto disguised = disguisedNestings();
+    refused.insert(refused.end(), disguised.begin(), disguised.end());
     // The host may run the game on a thread with a small stack, which a parse nested that deep overruns.
     onSmallStack([&] {
         for (const std::string& text : refused) {

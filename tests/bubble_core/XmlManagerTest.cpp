@@ -1,4 +1,5 @@
 #include "XmlManager.h"
+#include "DeepTexts.h"
 #include "LogCapture.h"
 #include "SmallStack.h"
 #include "TempDirectory.h"
@@ -297,13 +298,19 @@ TEST_F(ProgressFiles, AFileNestedFarDeeperThanItsFormatIsSetAsideWithoutOverrunn
     std::string deep = "<r>";
     for (int level = 0; level < 5000; ++level)
         deep += "<s id='1'>";
+    auto texts = disguisedNestings();
+    texts.push_back(deep);
+    texts.push_back("<r><s id='1'><i>0<x/></i></s></r>");
     for (const std::string name : {"storyConfig.xml", "levelConfig.xml"}) {
-        SCOPED_TRACE(name);
-        data.write(name, deep);
-        onSmallStack([&] { EXPECT_TRUE(reload()); });
-        EXPECT_EQ(data.read(name), package.read(name));
-        EXPECT_EQ(data.read(name + ".damaged"), deep);
-        EXPECT_EQ(progress.stories.size(), 2);
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(name + " " + text.substr(0, 40));
+            data.write(name, text);
+            onSmallStack([&] { EXPECT_TRUE(reload()); });
+            EXPECT_EQ(data.read(name), package.read(name));
+            EXPECT_EQ(data.read(name + ".damaged"), text);
+            EXPECT_EQ(progress.stories.size(), 2);
+            std::filesystem::remove(data / (name + ".damaged"));
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "audio/AudioDevice.h"
 #include "audio/mixer/Mixer.h"
 #include "io/Property.h"
+#include "io/SaxParser.h"
 #include "io/UserDefaults.h"
 
 #include <filesystem>
@@ -147,6 +148,35 @@ TEST_F(FileTest, PropertyListsThatAreBrokenOrBottomlessAreRefused) {
     for (const std::string& text :
          {std::string(), std::string("<plist><dict><key>a</key>"), "<plist>" + deep + "</plist>"})
         EXPECT_FALSE(Property::parse(text));
+}
+
+TEST_F(FileTest, TheXmlReaderStopsAtItsBoundAndAtAnEntityDeclaration) {
+    struct Heard : SaxDelegate {
+        std::string story;
+        void startElement(std::string_view name) override { story += name; }
+        void endElement(std::string_view) override { story += '/'; }
+        void attribute(std::string_view name, std::string_view value) override {
+            story += "[" + std::string(name) + "=" + std::string(value) + "]";
+        }
+        void textHandler(std::string_view text) override { story += "'" + std::string(text) + "'"; }
+    };
+    const struct {
+        std::string text;
+        int deepest;
+        bool isRead;
+        std::string heard;
+    } cases[] = {
+        {"<a x='1' y=\"&lt;\"><b>t&amp;<![CDATA[<c>]]></b></a>", 2, true, "a[x=1][y=<]b't&<c>'//"},
+        {"<a><b><c/></b></a>", 2, false, "ab"},
+        {"<a><b/><b/></a>", 1, false, "a"},
+        {"<!DOCTYPE a [<!ENTITY e 'ee'>]><a>&e;</a>", 9, false, ""},
+        {"<!DOCTYPE a SYSTEM 'a.dtd'><a/>", 9, true, "a/"}, // as property lists begin
+    };
+    for (const auto& [text, deepest, isRead, heard] : cases) {
+        Heard delegate;
+        EXPECT_EQ(parseXml(text, delegate, deepest), isRead) << text;
+        EXPECT_EQ(delegate.story, heard) << text;
+    }
 }
 
 TEST_F(FileTest, MusicAndEffectsReachTheSoundDevice) {

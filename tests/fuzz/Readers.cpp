@@ -5,6 +5,8 @@
 #include "LevelFile.h"
 #include "Progress.h"
 #include "Shop.h"
+#include "SmallStack.h"
+#include "Xml.h"
 #include "io/Files.h"
 #include "io/Property.h"
 
@@ -36,23 +38,59 @@ void stage(Node* node) {
     director.shutDown();
 }
 
-void level(const std::string& bytes) {
-    if (const auto level = readLevel(base64Decode(bytes).value_or(bytes))) {
-        require(level->topRow + 1 < kGridRows);
-        for (const tagBubble& cell : level->cells)
-            require(cell.isInGrid() && cell.row <= level->topRow);
+/// How deep the elements of `document` lie, found without recursing: a tree deeper than its bound must fail
+/// here, not overrun the stack in a walk of it.
+int depthOf(TiXmlDocument& document) {
+    int depth = 0;
+    int deepest = 0;
+    for (TiXmlNode* element = document.FirstChildElement(); element;) {
+        deepest = std::max(deepest, ++depth);
+        if (TiXmlElement* child = element->FirstChildElement()) {
+            element = child;
+            continue;
+        }
+        for (; element != &document && !element->NextSiblingElement(); --depth)
+            element = element->Parent();
+        element = element == &document ? nullptr : element->NextSiblingElement();
+        --depth;
     }
+    return deepest;
+}
+
+/// Reads `text` as the game reads a file of ours, on a stack as small as a host's drawing thread may have.
+/// Whatever the text, the document stays within its bound.
+void readXml(const std::string& text, int deepest, const std::function<void()>& asTheGame) {
+    onSmallStack([&] {
+        TiXmlDocument document;
+        xml::parse(document, text, deepest);
+        require(depthOf(document) <= deepest);
+        asTheGame();
+    });
+}
+
+void level(const std::string& bytes) {
+    const std::string text = base64Decode(bytes).value_or(bytes);
+    readXml(text, kLevelDepth, [&] {
+        if (const auto level = readLevel(text)) {
+            require(level->topRow + 1 < kGridRows);
+            for (const tagBubble& cell : level->cells)
+                require(cell.isInGrid() && cell.row <= level->topRow);
+        }
+    });
 }
 
 void progress(const std::string& bytes) {
-    for (const structStory& story : readStories(bytes).value_or(std::vector<structStory>())) {
-        require(!std::end(story.titleFrame)[-1] && !std::end(story.openFrame)[-1] &&
-                !std::end(story.lockedFrame)[-1]);
-    }
-    for (const auto& [story, levels] : readLevelStars(bytes).value_or(std::map<int, std::vector<int>>())) {
-        for (const int stars : levels)
-            require(stars >= 0 && stars <= kMostStars);
-    }
+    readXml(bytes, kProgressDepth, [&] {
+        for (const structStory& story : readStories(bytes).value_or(std::vector<structStory>())) {
+            require(!std::end(story.titleFrame)[-1] && !std::end(story.openFrame)[-1] &&
+                    !std::end(story.lockedFrame)[-1]);
+        }
+        for (const auto& [story, levels] :
+             readLevelStars(bytes).value_or(std::map<int, std::vector<int>>())) {
+            for (const int stars : levels)
+                require(stars >= 0 && stars <= kMostStars);
+        }
+    });
 }
 
 void record(const std::string& bytes) {

@@ -8,12 +8,30 @@ corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
 cd "$(dirname "$0")/../../Resources"
 
+# Texts nested thousands deep in disguises that once led the reading of our files to recurse once a repeat.
+disguised() {
+    local index=0
+    for shape in '<a>< </</>' '<a>&#x</x;' $'<a>\xC3</' '<a><!--></x>-->' '<a><?xml version="></x>"?>'; do
+        printf -- "<stories>" >"$corpus/disguised-$index"
+        printf -- "%.0s$shape" $(seq 6000) >>"$corpus/disguised-$((index++))"
+    done
+    printf -- "<stories><1 <!-- >" >"$corpus/disguised-$index"
+    printf -- "%.0s<a>" $(seq 6000) >>"$corpus/disguised-$index"
+    # And one without a disguise, well formed to the end.
+    { printf -- "<stories>" && printf -- "%.0s<a>" $(seq 6000) && printf -- "%.0s</a>" $(seq 6000) &&
+        printf -- "</stories>"; } >"$corpus/nested"
+}
+
 case $reader in
 level)
     for file in assets/LevelData/*/*_1.xml; do base64 -d "$file" >"$corpus/${file##*/}"; done
     cp assets/LevelData/Forest/Forest_2.xml "$corpus"
+    disguised
     ;;
-progress) cp storyConfig.xml levelConfig.xml "$corpus" ;;
+progress)
+    cp storyConfig.xml levelConfig.xml "$corpus"
+    disguised
+    ;;
 record) head -c 528 /dev/zero >"$corpus/zeros" ;;
 frames) cp fengmian.plist guan.plist "$corpus" ;;
 font) cp ./*.fnt "$corpus" ;;
