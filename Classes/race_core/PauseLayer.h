@@ -11,7 +11,7 @@ public:
     /// Shows the dialog, which then swallows all touches that miss its buttons.
     void open();
 
-    // Each puts that screen over the paused race.
+    // Each puts that screen over the paused race; no button of the dialog is bound to them.
     static void callbackAbout();
     static void callbackHelp();
 

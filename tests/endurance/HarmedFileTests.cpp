@@ -29,6 +29,11 @@ XmlManager& progress() {
     return *XmlManager::shareXmlManager();
 }
 
+/// What play writes as the level copy: the package's level, decoded.
+std::string decodedLevel() {
+    return *base64Decode(*files::read(defaultResources() + "/assets/LevelData/Forest/" + kLevelCopy));
+}
+
 struct SavedFile {
     std::string name;
     std::string journal; ///< What a save creates first under a fixed name, if anything.
@@ -56,8 +61,7 @@ protected:
         for (const auto& entry : fs::directory_iterator(data.path()))
             fs::remove_all(entry);
         writeSaves(data, Saves::Rich);
-        data.write(kLevelCopy, *base64Decode(*files::read(defaultResources() + "/assets/LevelData/Forest/" +
-                                                          kLevelCopy)));
+        data.write(kLevelCopy, decodedLevel());
     }
 
     /// A level is decoded, and so written, only where there is no copy.
@@ -202,14 +206,15 @@ TEST_P(HarmedFile, ReachedThroughLinkedFolders) {
         play(directory);
         EXPECT_EQ(complaintsIn(log.text()), "");
         EXPECT_TRUE(data.has(file.name));
-        EXPECT_FALSE(file.name != kLevelCopy && data.read(file.name) == before)
-            << "the save did not reach it";
+        EXPECT_FALSE(data.read(file.name) == before) << "the save did not reach it";
     }
 }
 
 TEST_P(HarmedFile, ALinkInItsPlaceIsNeverWrittenThrough) {
     const TempDirectory elsewhere;
-    const std::string theirs = data.read(file.name);
+    // A link to a sound level copy is only read; one to anything else has the level decoded and written
+    // in the link's place.
+    const std::string theirs = file.name == kLevelCopy ? "notes of their own" : data.read(file.name);
     elsewhere.write("victim", theirs);
     fs::remove(data / file.name);
     fs::create_symlink(elsewhere / "victim", data / file.name);
@@ -218,6 +223,9 @@ TEST_P(HarmedFile, ALinkInItsPlaceIsNeverWrittenThrough) {
     EXPECT_TRUE(elsewhere.read("victim") == theirs);
     if (file.name == "UserData.db") {
         EXPECT_TRUE(log.has(data / "UserData.db: it is a link"));
+    }
+    if (file.name == kLevelCopy) {
+        EXPECT_TRUE(data.read(file.name) == decodedLevel()) << "the level copy is not in the link's place";
     }
 }
 

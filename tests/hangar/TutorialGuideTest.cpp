@@ -1,6 +1,8 @@
+#include "TutorialGuide.h"
 #include "Build.h"
 #include "HeroType.h"
 #include "ScreenTest.h"
+#include "scene/Director.h"
 
 #include <algorithm>
 
@@ -12,6 +14,16 @@ namespace {
 using HangarTutorial = ScreenTest;
 
 constexpr char kHand[] = "jiaoxue (";
+
+/// How far the tutorial's dimming has grown back: from 0, just taken away, to 1, whole.
+float dimmingGrowth() {
+    float growth = -1;
+    Director::shared().runningScene()->forEachVisible([&](const Node& node) {
+        if (dynamic_cast<const ColorLayer*>(&node) && dynamic_cast<const TutorialGuide*>(node.parent()))
+            growth = node.scale().x;
+    });
+    return growth;
+}
 
 /// The part of the tutorial that one hangar screen plays.
 struct Lesson {
@@ -75,11 +87,13 @@ TEST_F(HangarTutorial, OnlyTheOfferedButtonAnswersAndAPennilessPlayerGetsThrough
 
 // Below an offered button lies the real one, and beneath the spot where the next is to be offered another
 // may already show (the upgrade button does, from the selection on). The copy is taken away as the dimming
-// starts to grow back, so those are what a player would press then.
+// starts to grow back, so those are what a player would press then. Each tapped frame must find the dimming
+// further grown and not yet whole: if the lessons' timing moved, the taps would fall outside the regrowth.
 TEST_F(HangarTutorial, NothingBeneathAnswersAtAnyFrameOfTheDimmingsRegrowth) {
     GameScene::teacheIsOver = 0;
     for (const Lesson& lesson : kLessons) {
         for (size_t step = 0; step < lesson.offered.size(); ++step) {
+            float grown = -1;
             for (int frame = 0; frame < kRegrowthFrames; ++frame) {
                 SCOPED_TRACE(Message() << lesson.screen << ", regrowth " << step << ", frame " << frame);
                 startAnew();
@@ -96,6 +110,9 @@ TEST_F(HangarTutorial, NothingBeneathAnswersAtAnyFrameOfTheDimmingsRegrowth) {
                     }
                 }
                 player->run(frame);
+                const float growth = dimmingGrowth();
+                EXPECT_THAT(growth, AllOf(Gt(grown), Lt(1.0f))) << "the dimming is not growing back";
+                grown = growth;
                 player->takeSounds();
                 for (const Vec2 spot : beneath)
                     player->tap(spot);

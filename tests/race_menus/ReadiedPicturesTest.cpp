@@ -110,8 +110,9 @@ TEST_F(ReadiedPictures, EachWayIntoTheRaceReadiesItsWaterAndCovers) {
     }
 }
 
-// The next stage's water is readied as the white comes up; a page pushed over the race meanwhile, as the
-// pause layer's help and about are, must not take it away.
+// The next stage's water is readied as the white comes up; a page pushed over the race meanwhile must not
+// take it away. No button of the pause layer pushes one, so the test pushes the help page itself, as the
+// pause layer's unbound help handler would.
 TEST_F(ReadiedPictures, EachNewStageFindsItsWaterReadyAlsoAfterAPageReadOverTheRace) {
     GameScene::levelID = 0;
     start("MainScene");
