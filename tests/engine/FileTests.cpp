@@ -1,6 +1,7 @@
 #include "FullDisk.h"
 #include "LogCapture.h"
 #include "Options.h"
+#include "PlainUser.h"
 #include "Stage.h"
 #include "audio/AudioDevice.h"
 #include "audio/mixer/Mixer.h"
@@ -138,6 +139,26 @@ TEST_F(FileTest, ADefaultThatFoundTheDiskFullIsWrittenByTheNextTry) {
         retry(defaults);
         EXPECT_EQ(directory.read("defaults.txt"), "num 5\n");
     }
+}
+
+TEST_F(FileTest, AnUnreadableDefaultsFileIsKeptAndTheValuesLastInMemory) {
+    data.write("defaults.txt", "num 3\n");
+    std::filesystem::permissions(data / "defaults.txt", std::filesystem::perms::none);
+    const LogCapture log;
+    {
+        const PlainUser plain;
+        UserDefaults defaults;
+        EXPECT_EQ(defaults.integer("num", 5), 5);
+        defaults.setInteger("num", 7);
+        defaults.setInteger("num", 7);
+        defaults.setInteger("coins", 1);
+        defaults.savePending();
+        EXPECT_EQ(defaults.integer("num", 0), 7);
+    }
+    EXPECT_EQ(data.read("defaults.txt"), "num 3\n");
+    EXPECT_THAT(namesIn(data), ElementsAre("defaults.txt"));
+    EXPECT_THAT(log.text(),
+                testing::MatchesRegex("[^\n]*defaults.txt cannot be read; it is kept as it is\n"));
 }
 
 TEST_F(FileTest, PropertyListsThatAreBrokenOrBottomlessAreRefused) {
