@@ -8,6 +8,7 @@
 #include "io/Property.h"
 #include "io/UserDefaults.h"
 
+#include <climits>
 #include <filesystem>
 #include <sys/inotify.h>
 #include <sys/wait.h>
@@ -88,6 +89,7 @@ TEST_F(FileTest, ACommitClearsTheDraftsOfEndedProcessesAndNothingElse) {
         return formatted("%s.new-%d-%s", name.c_str(), owner, number.c_str());
     };
     data.write(draftOf("save", ended), "half a sa");
+    data.write(draftOf("save", ended, formatted("%u", UINT_MAX)), "half a sa");
     std::filesystem::create_symlink(elsewhere / "victim", data / draftOf("save", ended, "2"));
 
     std::vector<std::string> kept = {
@@ -100,6 +102,14 @@ TEST_F(FileTest, ACommitClearsTheDraftsOfEndedProcessesAndNothingElse) {
         formatted("save.new-%d.bak", ended),
         formatted("save.new-%d", ended),
         formatted("save.new-+%d-1", ended),
+        formatted("save.new-0%d-1", ended),
+        "save.new-0-1",
+        "save.new-2147483648-1",
+        draftOf("save", ended, "0"),
+        draftOf("save", ended, "01"),
+        draftOf("save", ended, "00"),
+        draftOf("save", ended, formatted("%lu", UINT_MAX + 1UL)),
+        draftOf("save", ended, "12345678901234567890"),
     };
     for (const std::string& name : kept)
         data.write(name, "the player's");
