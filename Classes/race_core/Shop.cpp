@@ -41,18 +41,20 @@ std::vector<Field> recordFields() {
     };
     const auto addCounts = [&](std::initializer_list<int*> values) {
         for (int* value : values)
-            fields.push_back({.value = value, .ceiling = kHighestCount});
+            fields.push_back({.value = value, .least = 0, .ceiling = kHighestCount});
     };
     const auto addRow = [&](std::span<int> row, int least = INT_MIN, int most = INT_MAX) {
         for (int& value : row)
             fields.push_back({&value, least, most});
     };
 
-    add({&Race::maxScore, &Race::moneys});
+    add({&Race::maxScore});
+    fields.push_back({&Race::moneys, 0});
     fields.push_back({&Race::passLevel, 0, kLastStage});
     addRow(Race::buyCar);
     add({&Race::FireTime, &Race::defendTime, &Race::bulletNum, &Race::fireNum, &Race::DefenceNun,
-         &Race::isDouble, &Race::payLevel, &Race::overLevel0, &Race::baoshi});
+         &Race::isDouble, &Race::payLevel, &Race::overLevel0});
+    fields.push_back({&Race::baoshi, 0});
     for (auto& boat : HeroType::dps)
         addRow(boat, 0, kWildestStatistic);
     for (auto& boat : Build::isBuyZhuanbei)

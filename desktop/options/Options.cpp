@@ -65,6 +65,21 @@ fs::path userDataDirectory() {
     return fs::path(home ? home : ".") / ".local/share/fenwisp";
 }
 
+/// `directory` with each link on its way followed, also one that names a folder not yet made, which
+/// `create_directories` would take for a file in the way. A loop is left as it is, to be refused.
+fs::path followingLinks(const fs::path& directory) {
+    constexpr int kMostLinks = 40;
+    fs::path way;
+    int links = 0;
+    for (const fs::path& part : directory) {
+        way /= part;
+        std::error_code unknown;
+        while (fs::is_symlink(way, unknown) && ++links <= kMostLinks)
+            way = way.parent_path() / fs::read_symlink(way, unknown);
+    }
+    return way;
+}
+
 /// Only a real file tells: permissions say nothing of read-only mounts or the superuser.
 bool isWritable(const fs::path& directory) {
     std::string probe = directory / "probe-XXXXXX";
@@ -134,7 +149,7 @@ std::optional<std::string> Options::apply() const {
         return "there is no resources directory " + resources;
     const fs::path data =
         fs::absolute(dataDirectory.empty() ? userDataDirectory() : fs::path(dataDirectory), error);
-    fs::create_directories(data, error);
+    fs::create_directories(followingLinks(data), error);
     if (error || !isWritable(data))
         return "cannot write to the data directory " + data.string();
 

@@ -3,13 +3,13 @@
 #include "core/Log.h"
 #include "io/Files.h"
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
+#include <optional>
 #include <system_error>
 #include <unistd.h>
 
@@ -25,9 +25,16 @@ std::string draftPrefix(const std::string& path) {
     return path.substr(path.rfind('/') + 1) + ".new-";
 }
 
-bool isNumber(std::string_view text) {
-    return !text.empty() &&
-           std::ranges::all_of(text, [](char digit) { return digit >= '0' && digit <= '9'; });
+/// The number above 0 that `text` is, when it is written as a draft's name writes numbers: plain decimal
+/// with no sign, no leading zero and nothing after it, within the range of `Number`.
+template <class Number>
+std::optional<Number> draftNumber(std::string_view text) {
+    if (text.empty() || text.front() < '1' || text.front() > '9')
+        return std::nullopt;
+    Number number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
 }
 
 /// True for a draft of `prefix` whose process has ended, so that nothing will ever finish it. Only a name of
@@ -37,11 +44,11 @@ bool isOrphan(std::string_view name, std::string_view prefix) {
         return false;
     name.remove_prefix(prefix.size());
     const size_t dash = name.find('-');
-    if (dash == std::string_view::npos || !isNumber(name.substr(0, dash)) || !isNumber(name.substr(dash + 1)))
+    if (dash == std::string_view::npos)
         return false;
-    pid_t owner = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + dash, owner);
-    return error == std::errc() && owner > 0 && owner != getpid() && kill(owner, 0) != 0 && errno == ESRCH;
+    const auto owner = draftNumber<pid_t>(name.substr(0, dash));
+    return owner && draftNumber<unsigned>(name.substr(dash + 1)) && *owner != getpid() &&
+           kill(*owner, 0) != 0 && errno == ESRCH;
 }
 
 /// Removes the drafts of `prefix` that ended processes left. A link goes, never what it points at; a

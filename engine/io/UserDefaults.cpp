@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "io/Files.h"
 
+#include <filesystem>
 #include <sstream>
 
 namespace engine {
@@ -39,6 +40,8 @@ void UserDefaults::savePending() {
 }
 
 void UserDefaults::save() {
+    if (m_isUnreadable)
+        return;
     std::string lines;
     for (const auto& [name, number] : m_values)
         lines += formatted("%s %d\n", name.c_str(), number);
@@ -52,8 +55,16 @@ void UserDefaults::load() {
     m_path = path;
     m_values.clear();
     m_isUnsaved = false;
+    m_isUnreadable = false;
 
-    std::istringstream lines(files::read(path).value_or(""));
+    const auto text = files::read(path);
+    if (std::error_code unknown; !text && std::filesystem::exists(path, unknown)) {
+        // It may hold the player's values and be readable later.
+        logLine("%s cannot be read; it is kept as it is", path.c_str());
+        m_isUnreadable = true;
+        return;
+    }
+    std::istringstream lines(text.value_or(""));
     for (std::string key; lines >> key;) {
         // Without its line end, a number may have lost digits.
         if (!(lines >> m_values[key]) || lines.get() != '\n') {

@@ -13,7 +13,9 @@ public:
     int integer(const std::string& key, int fallback);
 
     /// Writes the file at once. If that fails the value still holds until the process ends, and the file is
-    /// written again by the next call, whatever its value, or by `savePending`. A key is one word.
+    /// written again by the next call, whatever its value, or by `savePending`. A file that is there and
+    /// could not be read is never written over: the values then hold only until the process ends. A key is
+    /// one word.
     void setInteger(const std::string& key, int value);
 
     /// Writes the file if its last write failed.
@@ -27,7 +29,8 @@ private:
 
     std::string m_path;
     std::map<std::string, int> m_values;
-    bool m_isUnsaved = false; ///< The file is older than the values.
+    bool m_isUnsaved = false;    ///< The file is older than the values.
+    bool m_isUnreadable = false; ///< The file is there, and this process could not read it.
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "FullDisk.h"
 #include "LogCapture.h"
 #include "Options.h"
+#include "PlainUser.h"
 #include "Stage.h"
 #include "audio/AudioDevice.h"
 #include "audio/mixer/Mixer.h"
@@ -8,6 +9,7 @@
 #include "io/SaxParser.h"
 #include "io/UserDefaults.h"
 
+#include <climits>
 #include <filesystem>
 #include <sys/inotify.h>
 #include <sys/wait.h>
@@ -88,6 +90,7 @@ TEST_F(FileTest, ACommitClearsTheDraftsOfEndedProcessesAndNothingElse) {
         return formatted("%s.new-%d-%s", name.c_str(), owner, number.c_str());
     };
     data.write(draftOf("save", ended), "half a sa");
+    data.write(draftOf("save", ended, formatted("%u", UINT_MAX)), "half a sa");
     std::filesystem::create_symlink(elsewhere / "victim", data / draftOf("save", ended, "2"));
 
     std::vector<std::string> kept = {
@@ -100,6 +103,14 @@ TEST_F(FileTest, ACommitClearsTheDraftsOfEndedProcessesAndNothingElse) {
         formatted("save.new-%d.bak", ended),
         formatted("save.new-%d", ended),
         formatted("save.new-+%d-1", ended),
+        formatted("save.new-0%d-1", ended),
+        "save.new-0-1",
+        "save.new-2147483648-1",
+        draftOf("save", ended, "0"),
+        draftOf("save", ended, "01"),
+        draftOf("save", ended, "00"),
+        draftOf("save", ended, formatted("%lu", UINT_MAX + 1UL)),
+        draftOf("save", ended, "12345678901234567890"),
     };
     for (const std::string& name : kept)
         data.write(name, "the player's");
@@ -139,6 +150,26 @@ TEST_F(FileTest, ADefaultThatFoundTheDiskFullIsWrittenByTheNextTry) {
         retry(defaults);
         EXPECT_EQ(directory.read("defaults.txt"), "num 5\n");
     }
+}
+
+TEST_F(FileTest, AnUnreadableDefaultsFileIsKeptAndTheValuesLastInMemory) {
+    data.write("defaults.txt", "num 3\n");
+    std::filesystem::permissions(data / "defaults.txt", std::filesystem::perms::none);
+    const LogCapture log;
+    {
+        const PlainUser plain;
+        UserDefaults defaults;
+        EXPECT_EQ(defaults.integer("num", 5), 5);
+        defaults.setInteger("num", 7);
+        defaults.setInteger("num", 7);
+        defaults.setInteger("coins", 1);
+        defaults.savePending();
+        EXPECT_EQ(defaults.integer("num", 0), 7);
+    }
+    EXPECT_EQ(data.read("defaults.txt"), "num 3\n");
+    EXPECT_THAT(namesIn(data), ElementsAre("defaults.txt"));
+    EXPECT_THAT(log.text(),
+                testing::MatchesRegex("[^\n]*defaults.txt cannot be read; it is kept as it is\n"));
 }
 
 TEST_F(FileTest, PropertyListsThatAreBrokenOrBottomlessAreRefused) {

@@ -1,13 +1,18 @@
 #include "Processes.h"
 #include "TempDirectory.h"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 
 using testing::HasSubstr;
 
+namespace fs = std::filesystem;
+
 TEST(CommandLine, WhatIsWrongGetsOneLineAndAFailingExit) {
     const TempDirectory data;
     data.write("file", "");
+    fs::create_directory_symlink(data / "file/below", data / "into-a-file");
+    fs::create_directory_symlink(data / "loop", data / "loop");
     const std::pair<std::string, std::string> cases[] = {
         {"--fly", "--fly"},
         {"--game chess", "chess"},
@@ -22,6 +27,8 @@ TEST(CommandLine, WhatIsWrongGetsOneLineAndAFailingExit) {
         {"--size 540", "540x960"},
         {"--resources " + data / "none", "no resources"},
         {"--data-dir " + data / "file/below", "cannot write"},
+        {"--data-dir " + data / "into-a-file", "cannot write"},
+        {"--data-dir " + data / "loop/below", "cannot write"},
     };
     for (const char* program : {"playtest", "fenwisp"}) {
         for (const auto& [options, complaint] : cases) {
@@ -31,6 +38,26 @@ TEST(CommandLine, WhatIsWrongGetsOneLineAndAFailingExit) {
             EXPECT_THAT(result.errors, HasSubstr(complaint));
             EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
         }
+    }
+}
+
+TEST(CommandLine, TheDataDirectoryIsMadeWhereALinkNamesOneNotYetMade) {
+    const TempDirectory data;
+    fs::create_directory_symlink(data / "real/saves", data / "link");
+    fs::create_directory_symlink("real/more", data / "relative");
+    fs::create_directory_symlink("link", data / "chain");
+    const std::pair<std::string, std::string> directories[] = {
+        {"plain/saves", "plain/saves"},
+        {"link", "real/saves"},
+        {"relative/saves", "real/more/saves"},
+        {"chain", "real/saves"},
+    };
+    for (const auto& [given, made] : directories) {
+        fs::remove_all(data / "real");
+        const auto result = runProcess(
+            builtFile("playtest") + " --scene MainMenuScene --data-dir " + data / given, "run 60\n");
+        EXPECT_EQ(result.exitCode, 0) << given << ": " << result.errors;
+        EXPECT_TRUE(data.has(made + "/good_rms")) << given;
     }
 }
 

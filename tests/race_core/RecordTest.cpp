@@ -11,6 +11,7 @@
 #include "WqRMS.h"
 #include "scene/Director.h"
 
+#include <climits>
 #include <filesystem>
 
 using namespace testing;
@@ -85,8 +86,12 @@ TEST_F(Record, ADamagedOneIsSetAsideAndChangesNothing) {
         values[index] = value;
         return bytesOf(values);
     };
-    const std::string damaged[] = {
-        "", with(0, 0).substr(0, 527), with(2, 12), with(2, -1), with(21, -2), with(79, 6)};
+    // Coins, gems, the first and the last stock, and the day counter.
+    constexpr int kCounts[] = {1, 19, 80, 89, 129};
+    std::vector<std::string> damaged = {
+        "", with(0, 0).substr(0, 527), with(2, 12), with(2, -1), with(21, -2), with(79, 6), with(1, INT_MIN)};
+    for (const int count : kCounts)
+        damaged.push_back(with(count, -1));
     for (const std::string& bytes : damaged) {
         const LogCapture log;
         directory.write("good_rms", bytes);
@@ -97,6 +102,17 @@ TEST_F(Record, ADamagedOneIsSetAsideAndChangesNothing) {
         EXPECT_TRUE(log.has("damaged"));
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path()), {}), 1);
+
+    // Empty wallets and stocks are no damage.
+    auto empty = telltaleRecord();
+    for (const int count : kCounts)
+        empty[count] = 0;
+    directory.write("good_rms", bytesOf(empty));
+    Race::moneys = 5;
+    Shop::readFromRMS_isBuy(0);
+    EXPECT_THAT((std::vector{Race::moneys, Race::baoshi, Race::daoju0Count, Race::daoju9Count,
+                             MainMenuScene::gameDay, Race::teacheIsOver}),
+                ElementsAre(0, 0, 0, 0, 0, 331));
 }
 
 /// What keeps a record that may hold the player's progress from being read. The record is read once a
