@@ -1,5 +1,6 @@
 #include "XmlManager.h"
 #include "LogCapture.h"
+#include "PlainUser.h"
 #include "SmallStack.h"
 #include "TempDirectory.h"
 #include "io/Files.h"
@@ -290,6 +291,42 @@ TEST_F(ProgressFiles, ADamagedFileIsSetAsideAndCopiedAfresh) {
         EXPECT_EQ(data.read(name), package.read(name));
         EXPECT_EQ(data.read(name + ".damaged"), text);
         EXPECT_TRUE(std::filesystem::remove(data / (name + ".damaged")));
+    }
+}
+
+TEST_F(ProgressFiles, ADamagedFileInAFolderThatCannotBeWrittenIsReadOnceAndThePackagesStandsInForIt) {
+    for (const std::string name : {"storyConfig.xml", "levelConfig.xml"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(reload());
+        data.write(name, "the player's, damaged");
+        std::filesystem::permissions(data.path(), std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::remove);
+        {
+            const PlainUser plain;
+            const LogCapture lines;
+            for (int screen = 0; screen < 3; ++screen) {
+                ASSERT_TRUE(reload());
+                EXPECT_EQ(progress.stories.size(), 2);
+                EXPECT_TRUE(progress.stories[1].locked);
+            }
+            const std::string text = lines.text();
+            EXPECT_EQ(text.find("refused"), text.rfind("refused")) << "read again and again";
+
+            // A win is kept until the folder can be written again.
+            progress.levelId = 1;
+            EXPECT_FALSE(progress.SaveLevelConfigInfo(2));
+            ASSERT_TRUE(reload());
+            EXPECT_EQ(progress.levelStars, (std::vector{2, 0}));
+            EXPECT_EQ(progress.stories[0].clearedLevels, 1);
+            EXPECT_EQ(data.read(name), "the player's, damaged");
+        }
+        std::filesystem::permissions(data.path(), std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
+        EXPECT_TRUE(XmlManager::savePending());
+        ASSERT_TRUE(reload());
+        EXPECT_EQ(progress.levelStars, (std::vector{2, 0}));
+        EXPECT_EQ(progress.stories[0].clearedLevels, 1);
+        EXPECT_NE(data.read(name), "the player's, damaged");
     }
 }
 
