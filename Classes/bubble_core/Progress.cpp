@@ -4,6 +4,9 @@
 #include "core/Log.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
 #include <span>
 
 namespace {
@@ -13,24 +16,40 @@ std::nullopt_t refuse(const char* reason) {
     return std::nullopt;
 }
 
-/// `field` starts out as zeros, one of which must remain. A missing name stays empty.
-bool copyName(const TiXmlElement* element, std::span<char> field) {
+/// `field` starts out as zeros. `completeStories` has made the name fit with one of them to spare.
+void copyName(const TiXmlElement* element, std::span<char> field) {
     const std::string_view name = element && element->GetText() ? element->GetText() : "";
-    if (name.size() >= field.size())
-        return false;
-    std::ranges::copy(name, field.begin());
-    return true;
+    std::ranges::copy(name.substr(0, field.size() - 1), field.begin());
 }
 
 /// What a field holds where neither the player's file nor the package has it. A lost lock stays shut.
 constexpr std::array<const char*, kStoryFields> kFieldDefaults{"", "", "", "1", "0", "0"};
 
-std::optional<structStory> readStory(TiXmlElement& element) {
+/// Room for each name of `structStory`, with its closing zero.
+constexpr std::array<size_t, kLockedField> kNameRoom{
+    sizeof(structStory::titleFrame), sizeof(structStory::openFrame), sizeof(structStory::lockedFrame)};
+
+/// Whether `text` is wholly a decimal number, white space around it aside.
+bool isNumber(const char* text) {
+    char* end = nullptr;
+    std::strtol(text, &end, 10);
+    return end != text &&
+           std::all_of(end, end + std::strlen(end), [](unsigned char c) { return std::isspace(c); });
+}
+
+/// Whether `field` can hold `text`: a name with room for it, or a number. A damaged lock that read as 0 would
+/// open a world, and a name without room would take the whole file with it.
+bool isReadable(StoryField field, const char* text) {
+    if (!text)
+        return false;
+    return field < kLockedField ? std::strlen(text) < kNameRoom[field] : isNumber(text);
+}
+
+structStory readStory(TiXmlElement& element) {
     structStory story;
-    if (!copyName(storyField(element, kTitleField), story.titleFrame) ||
-        !copyName(storyField(element, kOpenField), story.openFrame) ||
-        !copyName(storyField(element, kClosedField), story.lockedFrame))
-        return refuse("a frame name is too long");
+    copyName(storyField(element, kTitleField), story.titleFrame);
+    copyName(storyField(element, kOpenField), story.openFrame);
+    copyName(storyField(element, kClosedField), story.lockedFrame);
     story.locked = xml::numberIn(storyField(element, kLockedField)).value_or(1) != 0;
     story.levelCount = xml::numberIn(storyField(element, kCountField)).value_or(0);
     story.clearedLevels = std::clamp(xml::numberIn(storyField(element, kClearedField)).value_or(0), 0,
@@ -44,7 +63,7 @@ TiXmlElement* storyField(TiXmlElement& story, StoryField field) {
     return story.FirstChildElement(kStoryFieldNames[field]);
 }
 
-int completeStories(TiXmlElement& root, TiXmlElement* packaged) {
+StoriesPutIn completeStories(TiXmlElement& root, TiXmlElement* packaged) {
     // A story or a field that a damaged file has lost takes the package's, and the rest keeps the player's.
     // Refusing the whole file would bring back the package's, and so take every other story's progress.
     auto stories = xml::children(root);
@@ -53,15 +72,19 @@ int completeStories(TiXmlElement& root, TiXmlElement* packaged) {
     for (auto story = packagedStories.end() - added; story != packagedStories.end(); ++story)
         stories.push_back(root.InsertEndChild(**story)->ToElement());
 
+    StoriesPutIn putIn{.stories = static_cast<int>(added)};
     for (size_t place = 0; place < stories.size(); ++place) {
         for (int field = 0; field < kStoryFields; ++field) {
             TiXmlElement* element = storyField(*stories[place], StoryField(field));
-            if (element && element->GetText())
+            if (element && isReadable(StoryField(field), element->GetText()))
                 continue;
+            putIn.unreadable += element && element->GetText();
             const TiXmlElement* given = place < packagedStories.size()
                                             ? storyField(*packagedStories[place], StoryField(field))
                                             : nullptr;
-            const char* text = given && given->GetText() ? given->GetText() : kFieldDefaults[field];
+            const char* text = given && isReadable(StoryField(field), given->GetText())
+                                   ? given->GetText()
+                                   : kFieldDefaults[field];
             if (!element)
                 element = stories[place]->InsertEndChild(TiXmlElement(kStoryFieldNames[field]))->ToElement();
             element->Clear();
@@ -69,7 +92,7 @@ int completeStories(TiXmlElement& root, TiXmlElement* packaged) {
                 element->InsertEndChild(TiXmlText(text));
         }
     }
-    return static_cast<int>(added);
+    return putIn;
 }
 
 std::optional<std::vector<structStory>> readStories(const std::string& text, const std::string& packaged) {
@@ -78,20 +101,19 @@ std::optional<std::vector<structStory>> readStories(const std::string& text, con
     if (!root)
         return refuse("it is not well formed, or nests deeper than its format");
 
-    // The file is read at every screen: a file that stays short is told of once, not at each read.
-    static std::string lastShort;
+    // The file is read at every screen: what it lacks or cannot read is told of once, not at each read.
+    static std::string lastTold;
     TiXmlDocument package;
-    const int added = completeStories(*root, xml::parse(package, packaged, kProgressDepth));
-    if (added > 0 && text != lastShort)
-        engine::logLine("the progress file lacks %d stories; the package's stand in for them", added);
-    lastShort = added > 0 ? text : "";
+    const StoriesPutIn putIn = completeStories(*root, xml::parse(package, packaged, kProgressDepth));
+    if (text != lastTold && putIn.stories > 0)
+        engine::logLine("the progress file lacks %d stories; the package's stand in for them", putIn.stories);
+    if (text != lastTold && putIn.unreadable > 0)
+        engine::logLine("the progress file holds %d story fields that cannot be read; the package's stand in",
+                        putIn.unreadable);
+    lastTold = putIn.stories + putIn.unreadable > 0 ? text : "";
     std::vector<structStory> stories;
-    for (TiXmlElement* element : xml::children(*root)) {
-        const auto story = readStory(*element);
-        if (!story)
-            return std::nullopt;
-        stories.push_back(*story);
-    }
+    for (TiXmlElement* element : xml::children(*root))
+        stories.push_back(readStory(*element));
     return stories;
 }
 

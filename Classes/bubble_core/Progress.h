@@ -43,9 +43,16 @@ inline constexpr std::array<const char*, kStoryFields> kStoryFieldNames{
 /// The field of a story element; null when it has none.
 TiXmlElement* storyField(TiXmlElement& story, StoryField field);
 
+/// What `completeStories` has put in.
+struct StoriesPutIn {
+    int stories = 0;
+    int unreadable = 0; ///< Fields whose text was there and could not be read.
+};
+
 /// Gives the stories under `root` the stories of `packaged` that they lack, and each story the fields that
-/// it lacks or has emptied, from the packaged story at its place. Returns how many stories it added.
-int completeStories(TiXmlElement& root, TiXmlElement* packaged);
+/// it lacks, has emptied or cannot read (a name too long for its place, a number that is not one), from the
+/// packaged story at its place.
+StoriesPutIn completeStories(TiXmlElement& root, TiXmlElement* packaged);
 
 /// `packaged` is the package's text of the same file, which stands in for what `text` lacks.
 std::optional<std::vector<structStory>> readStories(const std::string& text,

@@ -31,6 +31,10 @@ std::optional<std::vector<structStory>> readPlayerStories(const std::string& tex
 /// nothing of the player's is lost while the process lives.
 std::map<std::string, std::string> g_unsaved;
 
+/// The package's texts, by path, standing in for damaged files that could be neither set aside nor removed.
+/// Such a file would otherwise be read and refused at every screen. A change of the file takes over.
+std::map<std::string, std::string> g_standIns;
+
 /// Paths with texts that a reader has refused, so that each damaged file is complained of once.
 std::set<std::pair<std::string, std::string>> g_refused;
 
@@ -50,6 +54,8 @@ std::optional<std::string> load(const char* name, Reader read) {
     const std::string path = files::writablePath() + name;
     if (const auto unsaved = g_unsaved.find(path); unsaved != g_unsaved.end())
         return unsaved->second;
+    if (const auto standIn = g_standIns.find(path); standIn != g_standIns.end())
+        return standIn->second;
     const size_t refusedBefore = g_refused.size();
     const auto saved = files::read(path);
     if (saved && isSound(path, *saved, read))
@@ -58,8 +64,14 @@ std::optional<std::string> load(const char* name, Reader read) {
     // A copy of a damaged package holds nothing of the player's. Setting it aside would only make the next
     // load copy it again, and so pile up copies without end.
     const auto packaged = files::readAsset(name);
-    if (std::error_code ignored; (saved && saved != packaged) || std::filesystem::is_directory(path, ignored))
-        files::setAside(path);
+    std::error_code ignored;
+    const bool isToSetAside = (saved && saved != packaged) || std::filesystem::is_directory(path, ignored);
+    if (isToSetAside && !files::setAside(path) && packaged && isSound(path, *packaged, read)) {
+        // The damaged file stays for a later start to set aside, and is not read again in this one.
+        logLine("%s stays damaged; the package's copy stands in for it", path.c_str());
+        g_standIns[path] = *packaged;
+        return packaged;
+    }
     XmlManager::copyData(name);
     auto text = isTaken(path) ? files::read(path) : packaged;
     if (text && isSound(path, *text, read))
@@ -79,6 +91,7 @@ bool rewrite(const char* name, Reader read, Edit edit) {
         return false;
     const std::string path = files::writablePath() + name;
     g_unsaved[path] = xml::print(document);
+    g_standIns.erase(path);
     XmlManager::savePending();
     return !g_unsaved.contains(path);
 }

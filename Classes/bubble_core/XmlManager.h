@@ -5,7 +5,8 @@
 /// The player's progress through the stories and their levels, and the level that is being played.
 ///
 /// Progress lies in "storyConfig.xml" and "levelConfig.xml" in the writable directory. Each is copied from
-/// the package when first needed, and again after a damaged one has been set aside.
+/// the package when first needed, and again after a damaged one has been set aside. Where a damaged one can
+/// be neither set aside nor removed, the package's text stands in for it until a change is saved.
 class XmlManager {
 public:
     static XmlManager* shareXmlManager();

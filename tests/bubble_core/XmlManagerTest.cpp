@@ -1,12 +1,14 @@
 #include "XmlManager.h"
 #include "DeepTexts.h"
 #include "LogCapture.h"
+#include "PlainUser.h"
 #include "SmallStack.h"
 #include "TempDirectory.h"
 #include "io/Files.h"
 
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <optional>
 
 using namespace testing;
 
@@ -143,27 +145,34 @@ TEST_F(ProgressFiles, AFieldThatAStoryHasLostTakesThePackagesAndNoOtherFieldsTex
     struct Loss {
         std::string without;
         structStory read;
+        std::vector<std::string> damaged; ///< Texts that the field cannot hold, which count as its loss.
     };
     const Loss losses[] = {
-        {"title", {"two.png", "mine open.png", "mine shut.png", 1, 5, true}},
-        {"openPicture", {"mine.png", "open  1.png", "mine shut.png", 1, 5, true}},
-        {"lockedPicture", {"mine.png", "mine open.png", "shut.png", 1, 5, true}},
-        {"locked", {"mine.png", "mine open.png", "mine shut.png", 1, 5, true}},
-        {"won", {"mine.png", "mine open.png", "mine shut.png", 0, 5, true}},
-        {"levels", {"mine.png", "mine open.png", "mine shut.png", 1, 2, true}},
+        {"title", {"two.png", "mine open.png", "mine shut.png", 1, 5, true}, {std::string(255, 't')}},
+        {"openPicture", {"mine.png", "open  1.png", "mine shut.png", 1, 5, true}, {std::string(255, 'o')}},
+        {"lockedPicture", {"mine.png", "mine open.png", "shut.png", 1, 5, true}, {std::string(258, 'l')}},
+        {"locked", {"mine.png", "mine open.png", "mine shut.png", 1, 5, true}, {"yes", "\xB0", "0 or 1"}},
+        {"won", {"mine.png", "mine open.png", "mine shut.png", 0, 5, true}, {"1x", "- 1"}},
+        {"levels", {"mine.png", "mine open.png", "mine shut.png", 1, 2, true}, {"5 levels", "0x5"}},
     };
     for (const Loss& loss : losses) {
-        for (const bool isEmptied : {false, true}) {
-            SCOPED_TRACE(Message() << loss.without << (isEmptied ? " emptied" : " lost"));
+        // Nothing for a field that is lost, an empty text for one that is emptied.
+        std::vector<std::optional<std::string>> harms = {std::nullopt, ""};
+        harms.insert(harms.end(), loss.damaged.begin(), loss.damaged.end());
+        for (const auto& harm : harms) {
+            SCOPED_TRACE(Message() << loss.without
+                                   << (harm ? " holding \"" + harm->substr(0, 12) + "\"" : " lost"));
             std::string story = "<s>";
             for (const std::string& field : fields) {
                 if (!field.starts_with("<" + loss.without + ">"))
                     story += field;
-                else if (isEmptied)
-                    story += "<" + loss.without + "/>";
+                else if (harm)
+                    story += "<" + loss.without + ">" + *harm + "</" + loss.without + ">";
             }
             data.write("storyConfig.xml", "<r>" + storyText("one.png", 0, "1") + story + "</s></r>");
+            const LogCapture lines;
             ASSERT_TRUE(progress.SetStoryInfo());
+            EXPECT_EQ(lines.has("cannot be read"), harm && !harm->empty());
             EXPECT_FALSE(data.has("storyConfig.xml.damaged"));
             ASSERT_EQ(progress.stories.size(), 2);
             EXPECT_EQ(progress.stories[0].clearedLevels, 1);
@@ -182,8 +191,27 @@ TEST_F(ProgressFiles, AFieldThatAStoryHasLostTakesThePackagesAndNoOtherFieldsTex
             EXPECT_EQ(progress.stories[0].clearedLevels, 1);
             EXPECT_THAT(data.read("storyConfig.xml"), HasSubstr("<" + loss.without + ">"));
             EXPECT_THAT(data.read("storyConfig.xml"), Not(HasSubstr("<item")));
+            if (harm && !harm->empty()) {
+                EXPECT_THAT(data.read("storyConfig.xml"), Not(HasSubstr(*harm)));
+            }
         }
     }
+
+    // What only just fits, and numbers with a sign or white space about them, are the player's own.
+    data.write("storyConfig.xml", "<r><s><title>" + std::string(254, 't') + "</title><openPicture>" +
+                                      std::string(254, 'o') + "</openPicture><lockedPicture>" +
+                                      std::string(257, 'l') +
+                                      "</lockedPicture><locked> +0\n</locked><won>\t3 </won><levels>+4"
+                                      "</levels></s></r>");
+    ASSERT_TRUE(progress.SetStoryInfo());
+    ASSERT_EQ(progress.stories.size(), 2);
+    const structStory& kept = progress.stories[0];
+    EXPECT_EQ(kept.titleFrame, std::string(254, 't'));
+    EXPECT_EQ(kept.openFrame, std::string(254, 'o'));
+    EXPECT_EQ(kept.lockedFrame, std::string(257, 'l'));
+    EXPECT_FALSE(kept.locked);
+    EXPECT_EQ(kept.clearedLevels, 3);
+    EXPECT_EQ(kept.levelCount, 4);
 }
 
 TEST_F(ProgressFiles, AStoryThatAFileLacksIsThePackagesAndCanBeOpened) {
@@ -278,7 +306,6 @@ TEST_F(ProgressFiles, ADamagedFileIsSetAsideAndCopiedAfresh) {
     const std::pair<std::string, std::string> damaged[] = {
         {"storyConfig.xml", ""},
         {"storyConfig.xml", kStories.substr(0, 60)},
-        {"storyConfig.xml", "<r>" + storyText(std::string(255, 'x'), 0) + "</r>"},
         {"storyConfig.xml", "<r>cut off inside a character \xF2"},
         {"levelConfig.xml", "<r><s><i>0</i></s></r>"},
         {"levelConfig.xml", R"(<r><s id="1"><i/></s></r>)"},
@@ -291,6 +318,42 @@ TEST_F(ProgressFiles, ADamagedFileIsSetAsideAndCopiedAfresh) {
         EXPECT_EQ(data.read(name), package.read(name));
         EXPECT_EQ(data.read(name + ".damaged"), text);
         EXPECT_TRUE(std::filesystem::remove(data / (name + ".damaged")));
+    }
+}
+
+TEST_F(ProgressFiles, ADamagedFileInAFolderThatCannotBeWrittenIsReadOnceAndThePackagesStandsInForIt) {
+    for (const std::string name : {"storyConfig.xml", "levelConfig.xml"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(reload());
+        data.write(name, "the player's, damaged");
+        std::filesystem::permissions(data.path(), std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::remove);
+        {
+            const PlainUser plain;
+            const LogCapture lines;
+            for (int screen = 0; screen < 3; ++screen) {
+                ASSERT_TRUE(reload());
+                EXPECT_EQ(progress.stories.size(), 2);
+                EXPECT_TRUE(progress.stories[1].locked);
+            }
+            const std::string text = lines.text();
+            EXPECT_EQ(text.find("refused"), text.rfind("refused")) << "read again and again";
+
+            // A win is kept until the folder can be written again.
+            progress.levelId = 1;
+            EXPECT_FALSE(progress.SaveLevelConfigInfo(2));
+            ASSERT_TRUE(reload());
+            EXPECT_EQ(progress.levelStars, (std::vector{2, 0}));
+            EXPECT_EQ(progress.stories[0].clearedLevels, 1);
+            EXPECT_EQ(data.read(name), "the player's, damaged");
+        }
+        std::filesystem::permissions(data.path(), std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
+        EXPECT_TRUE(XmlManager::savePending());
+        ASSERT_TRUE(reload());
+        EXPECT_EQ(progress.levelStars, (std::vector{2, 0}));
+        EXPECT_EQ(progress.stories[0].clearedLevels, 1);
+        EXPECT_NE(data.read(name), "the player's, damaged");
     }
 }
 
