@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <tuple>
 
 namespace xml {
 
@@ -37,12 +38,48 @@ private:
     TiXmlNode* m_open; ///< The element being read, or the document before the root and after it.
 };
 
+/// The length of the character of XML that `text` begins with, in UTF-8; 0 when it begins with none.
+size_t characterLength(std::string_view text) {
+    const auto byte = [&](size_t at) { return at < text.size() ? static_cast<unsigned char>(text[at]) : 0u; };
+    const unsigned lead = byte(0);
+    const auto [length, least, most] = lead < 0x80   ? std::tuple(1u, 0x0u, 0x7Fu)
+                                       : lead < 0xC0 ? std::tuple(0u, 0x0u, 0x0u)
+                                       : lead < 0xE0 ? std::tuple(2u, 0x80u, 0x7FFu)
+                                       : lead < 0xF0 ? std::tuple(3u, 0x800u, 0xFFFFu)
+                                       : lead < 0xF5 ? std::tuple(4u, 0x10000u, 0x10FFFFu)
+                                                     : std::tuple(0u, 0x0u, 0x0u);
+    unsigned code = length == 1 ? lead : lead & (0x7Fu >> length);
+    for (size_t at = 1; at < length; ++at) {
+        if ((byte(at) & 0xC0) != 0x80)
+            return 0;
+        code = code << 6 | (byte(at) & 0x3F);
+    }
+    const bool isAllowed = code >= 0x20
+                               ? code < 0xD800 || (code >= 0xE000 && code <= 0xFFFD) || code >= 0x10000
+                               : code == '\t' || code == '\n' || code == '\r';
+    return length && code >= least && code <= most && isAllowed ? length : 0;
+}
+
+/// `text` with each byte that begins no character of XML replaced by U+FFFD. All markup lies below 0x80 and
+/// is no control character, so this moves no tag: a damaged byte harms only the text that holds it, as a
+/// damaged digit does.
+std::string withCharactersMended(std::string_view text) {
+    std::string mended;
+    mended.reserve(text.size());
+    for (size_t at = 0; at < text.size();) {
+        const size_t length = characterLength(text.substr(at));
+        mended += length ? text.substr(at, length) : "\xEF\xBF\xBD";
+        at += std::max<size_t>(length, 1);
+    }
+    return mended;
+}
+
 } // namespace
 
 TiXmlElement* parse(TiXmlDocument& document, const std::string& text, int deepest) {
     document.Clear();
     Builder builder(document);
-    if (!engine::parseXml(text, builder, deepest)) {
+    if (!engine::parseXml(withCharactersMended(text), builder, deepest)) {
         document.Clear();
         return nullptr;
     }

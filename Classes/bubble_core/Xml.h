@@ -9,10 +9,11 @@
 
 namespace xml {
 
-/// Fills `document` and returns its root; null, with `document` empty, unless `text` is well formed UTF-8
-/// that declares no entity and nests its elements at most `deepest` deep, the root being 1 deep. However deep
-/// a text nests, the reading stops at that bound and does not recurse. Texts keep their white space; white
-/// space alone between elements, comments and declarations are dropped.
+/// Fills `document` and returns its root; null, with `document` empty, unless `text` is well formed XML that
+/// declares no entity and nests its elements at most `deepest` deep, the root being 1 deep. However deep a
+/// text nests, the reading stops at that bound and does not recurse. A byte that is no character of UTF-8
+/// XML reads as U+FFFD. Texts keep their white space; white space alone between elements, comments and
+/// declarations are dropped.
 TiXmlElement* parse(TiXmlDocument& document, const std::string& text, int deepest);
 
 /// The text of `document`, headed by the declaration that it is UTF-8, as `parse` reads it.

@@ -2,6 +2,7 @@
 #include "BoardFixture.h"
 #include "DeepTexts.h"
 #include "SmallStack.h"
+#include "Xml.h"
 
 using namespace testing;
 
@@ -73,6 +74,28 @@ TEST(LevelFile, WhatDoesNotFitTheBoardIsLoggedAndRefused) {
             EXPECT_NE(log.text(), "");
         }
     });
+}
+
+TEST(XmlReading, ADamagedByteHarmsOnlyTheTextThatHoldsIt) {
+    const std::string kMended = "\xEF\xBF\xBD";
+    const std::pair<std::string, std::string> cases[] = {
+        {"\xC3\xA9 \xE4\xB8\xAD \xF0\x9F\x90\xA2 \t\n", "\xC3\xA9 \xE4\xB8\xAD \xF0\x9F\x90\xA2 \t\n"},
+        {"\xB0", kMended},
+        {"1\xC3", "1" + kMended},
+        {"\xC0\x80", kMended + kMended},
+        {"\xED\xA0\x80", kMended + kMended + kMended},
+        {"\xEF\xBF\xBF", kMended + kMended + kMended},
+        {"\xF4\x90\x80\x80", kMended + kMended + kMended + kMended},
+        {"\xF8\x88\x80\x80\x80", kMended + kMended + kMended + kMended + kMended},
+        {std::string("\x01\0", 2), kMended + kMended},
+    };
+    for (const auto& [damaged, read] : cases) {
+        TiXmlDocument document;
+        const TiXmlElement* root = xml::parse(document, "<a><b>" + damaged + "</b><c>3</c></a>", 2);
+        ASSERT_TRUE(root) << damaged;
+        EXPECT_EQ(root->FirstChildElement("b")->GetText(), read);
+        EXPECT_EQ(xml::numberIn(root->FirstChildElement("c")), 3);
+    }
 }
 
 /// Has a package of its own, with one level in it.
