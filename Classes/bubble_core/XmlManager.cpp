@@ -35,6 +35,10 @@ std::map<std::string, std::string> g_unsaved;
 /// Such a file would otherwise be read and refused at every screen. A change of the file takes over.
 std::map<std::string, std::string> g_standIns;
 
+/// Files that are there and could not be read. They may hold the player's progress and be readable at a
+/// later start, so nothing is ever written over them: the progress of this process lasts while it runs.
+std::set<std::string> g_unreadable;
+
 /// Paths with texts that a reader has refused, so that each damaged file is complained of once.
 std::set<std::pair<std::string, std::string>> g_refused;
 
@@ -61,10 +65,19 @@ std::optional<std::string> load(const char* name, Reader read) {
     if (saved && isSound(path, *saved, read))
         return saved;
 
-    // A copy of a damaged package holds nothing of the player's. Setting it aside would only make the next
-    // load copy it again, and so pile up copies without end.
     const auto packaged = files::readAsset(name);
     std::error_code ignored;
+    if (!saved && isTaken(path) && !std::filesystem::is_directory(path, ignored) && packaged &&
+        isSound(path, *packaged, read)) {
+        logLine("%s cannot be read; it is kept as it is, and the package's copy stands in for it",
+                path.c_str());
+        g_unreadable.insert(path);
+        g_standIns[path] = *packaged;
+        return packaged;
+    }
+
+    // A copy of a damaged package holds nothing of the player's. Setting it aside would only make the next
+    // load copy it again, and so pile up copies without end.
     const bool isToSetAside = (saved && saved != packaged) || std::filesystem::is_directory(path, ignored);
     if (isToSetAside && !files::setAside(path) && packaged && isSound(path, *packaged, read)) {
         // The damaged file stays for a later start to set aside, and is not read again in this one.
@@ -161,7 +174,8 @@ bool XmlManager::savePending() {
     const std::string& directory = files::writablePath();
     for (auto unsaved = g_unsaved.lower_bound(directory);
          unsaved != g_unsaved.end() && unsaved->first.starts_with(directory);) {
-        const bool isWritten = files::write(unsaved->first, unsaved->second);
+        const bool isWritten =
+            !g_unreadable.contains(unsaved->first) && files::write(unsaved->first, unsaved->second);
         unsaved = isWritten ? g_unsaved.erase(unsaved) : std::next(unsaved);
     }
     const auto left = g_unsaved.lower_bound(directory);

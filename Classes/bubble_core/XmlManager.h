@@ -6,7 +6,8 @@
 ///
 /// Progress lies in "storyConfig.xml" and "levelConfig.xml" in the writable directory. Each is copied from
 /// the package when first needed, and again after a damaged one has been set aside. Where a damaged one can
-/// be neither set aside nor removed, the package's text stands in for it until a change is saved.
+/// be neither set aside nor removed, the package's text stands in for it until a change is saved. One that
+/// cannot be read at all is never written over; the package's text stands in for it while the process runs.
 class XmlManager {
 public:
     static XmlManager* shareXmlManager();

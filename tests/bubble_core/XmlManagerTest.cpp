@@ -357,6 +357,37 @@ TEST_F(ProgressFiles, ADamagedFileInAFolderThatCannotBeWrittenIsReadOnceAndThePa
     }
 }
 
+TEST_F(ProgressFiles, AFileThatCannotBeReadIsNeverWrittenOverAndThePackagesStandsInForIt) {
+    for (const std::string name : {"storyConfig.xml", "levelConfig.xml"}) {
+        SCOPED_TRACE(name);
+        const std::string theirs = name == "storyConfig.xml" ? kStories : kLevels;
+        data.write(name, theirs);
+        std::filesystem::permissions(data / name, std::filesystem::perms::none);
+        {
+            const PlainUser plain;
+            const LogCapture lines;
+            for (int screen = 0; screen < 3; ++screen) {
+                ASSERT_TRUE(reload());
+                EXPECT_EQ(progress.stories.size(), 2);
+            }
+            const std::string text = lines.text();
+            EXPECT_NE(text.find("cannot be read"), std::string::npos);
+            EXPECT_EQ(text.find("cannot be read"), text.rfind("cannot be read")) << "told of again and again";
+
+            // A win lasts while the game runs, and is not saved over what the file holds.
+            progress.levelId = 1;
+            progress.SaveLevelConfigInfo(2);
+            EXPECT_FALSE(XmlManager::savePending());
+            ASSERT_TRUE(reload());
+            EXPECT_EQ(progress.levelStars, (std::vector{2, 0}));
+            EXPECT_EQ(progress.stories[0].clearedLevels, 1);
+        }
+        std::filesystem::permissions(data / name, std::filesystem::perms::owner_all);
+        EXPECT_EQ(data.read(name), theirs);
+        EXPECT_FALSE(data.has(name + ".damaged"));
+    }
+}
+
 TEST_F(ProgressFiles, AFileNestedFarDeeperThanItsFormatIsSetAsideWithoutOverrunningASmallStack) {
     std::string deep = "<r>";
     for (int level = 0; level < 5000; ++level)
