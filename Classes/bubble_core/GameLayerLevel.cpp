@@ -6,6 +6,8 @@
 #include "XmlManager.h"
 #include "io/Files.h"
 
+#include <filesystem>
+
 using namespace engine;
 
 namespace {
@@ -17,6 +19,8 @@ std::optional<Level> readCopy(const std::string& path) {
     auto level = text ? readLevel(*text) : std::nullopt;
     if (text && !level)
         logLine("%s is damaged; the level is decoded again", path.c_str());
+    else if (std::error_code ignored; !text && std::filesystem::exists(path, ignored))
+        logLine("%s cannot be read; the level is decoded again", path.c_str());
     return level;
 }
 

@@ -1,8 +1,11 @@
 #include "LevelFile.h"
 #include "BoardFixture.h"
 #include "DeepTexts.h"
+#include "PlainUser.h"
 #include "SmallStack.h"
 #include "Xml.h"
+
+#include <filesystem>
 
 using namespace testing;
 
@@ -130,6 +133,14 @@ TEST_F(LevelLoading, TheCopyIsMadeOnceAndAgainWhenDamaged) {
     load(encoded);
     EXPECT_THAT(picture(), ElementsAre("...2....", "........"));
     EXPECT_EQ(data.read("Volcano_12.xml"), base64Decode(encoded));
+
+    std::filesystem::permissions(data / "Volcano_12.xml", std::filesystem::perms::none);
+    {
+        const PlainUser plain;
+        load(encoded);
+        EXPECT_THAT(picture(), ElementsAre("...2....", "........"));
+        EXPECT_TRUE(log.has("Volcano_12.xml cannot be read; the level is decoded again"));
+    }
 }
 
 TEST_F(LevelLoading, ALevelThatCannotBeHadIsLostAndLeavesNoCopy) {
