@@ -71,8 +71,9 @@ stops_cleanly "SIGINT ends the game"
 echo "More games leads to the race game"
 start --scene StartLayer
 eventually "F1 arrives" until_logged "clicked menu button" press F1
-click 45 50
-eventually "the race game starts" runs_race
+# The title takes a click once its entry has ended, which comes later on a busy machine: click until it does.
+clicks_into_race() { runs_race || { click 45 50 2>/dev/null; sleep 0.5; runs_race; }; }
+eventually "the race game starts" clicks_into_race
 eventually "its window opens" find_window
 eventually "it is drawn" differs 270 480 000000
 kill -TERM "$pid"
