@@ -108,8 +108,9 @@ std::optional<std::vector<structStory>> readStories(const std::string& text, con
     if (text != lastTold && putIn.stories > 0)
         engine::logLine("the progress file lacks %d stories; the package's stand in for them", putIn.stories);
     if (text != lastTold && putIn.unreadable > 0)
-        engine::logLine("the progress file holds %d story fields that cannot be read; the package's stand in",
-                        putIn.unreadable);
+        engine::logLine(
+            "the progress file holds story fields that cannot be read (%d); the package's stand in",
+            putIn.unreadable);
     lastTold = putIn.stories + putIn.unreadable > 0 ? text : "";
     std::vector<structStory> stories;
     for (TiXmlElement* element : xml::children(*root))
