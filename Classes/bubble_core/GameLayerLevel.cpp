@@ -15,7 +15,7 @@ namespace {
 constexpr int kStarPointsPerAnimal = 60;
 
 std::optional<Level> readCopy(const std::string& path) {
-    const auto text = files::read(path);
+    const auto text = files::read(path, kLevelFormat.bytes);
     auto level = text ? readLevel(*text) : std::nullopt;
     if (text && !level)
         logLine("%s is damaged; the level is decoded again", path.c_str());

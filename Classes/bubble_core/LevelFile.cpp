@@ -40,7 +40,7 @@ std::optional<tagBubble> readCell(TiXmlElement& element, int topRow) {
 
 std::optional<Level> readLevel(const std::string& text) {
     TiXmlDocument document;
-    TiXmlElement* root = xml::parse(document, text, kLevelDepth);
+    TiXmlElement* root = xml::parse(document, text, kLevelFormat);
     if (!root) {
         engine::logLine("RootElement is null");
         return std::nullopt;

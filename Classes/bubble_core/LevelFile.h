@@ -3,6 +3,7 @@
 // Readers of level files. They work on texts alone and return nothing for one that they refuse.
 
 #include "Board.h"
+#include "io/SaxParser.h"
 
 #include <optional>
 #include <string>
@@ -13,6 +14,10 @@ inline constexpr std::array kWorlds{"Forest", "Desert", "Icemount", "Swamp", "Oc
 
 /// How deep the elements of a level file lie: the root, a cell, its list of flags and a flag.
 inline constexpr int kLevelDepth = 4;
+
+/// What a level file can be: a full board of 480 cells takes some 50 KB, and the root's name is the one
+/// attribute.
+inline constexpr engine::XmlBounds kLevelFormat{.deepest = kLevelDepth, .attributes = 1, .bytes = 256 << 10};
 
 struct Level {
     int lowestRow = 0; ///< "MinCol" in the file.

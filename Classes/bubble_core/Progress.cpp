@@ -29,20 +29,40 @@ constexpr std::array<const char*, kStoryFields> kFieldDefaults{"", "", "", "1", 
 constexpr std::array<size_t, kLockedField> kNameRoom{
     sizeof(structStory::titleFrame), sizeof(structStory::openFrame), sizeof(structStory::lockedFrame)};
 
-/// Whether `text` is wholly a decimal number, white space around it aside.
-bool isNumber(const char* text) {
+/// The number that `text` wholly is, white space around it aside.
+std::optional<long> wholeNumber(const char* text) {
     char* end = nullptr;
-    std::strtol(text, &end, 10);
-    return end != text &&
-           std::all_of(end, end + std::strlen(end), [](unsigned char c) { return std::isspace(c); });
+    const long number = std::strtol(text, &end, 10);
+    if (end == text ||
+        !std::all_of(end, end + std::strlen(end), [](unsigned char c) { return std::isspace(c); }))
+        return std::nullopt;
+    return number;
 }
 
-/// Whether `field` can hold `text`: a name with room for it, or a number. A damaged lock that read as 0 would
-/// open a world, and a name without room would take the whole file with it.
-bool isReadable(StoryField field, const char* text) {
+/// The numbers that a field of `story` can hold. A lock is shut or open; a world has levels, no more than
+/// the package gives it (as many as it has level files); and no more of them are won than it has.
+std::pair<int, int> rangeOf(StoryField field, TiXmlElement& story, TiXmlElement* packaged) {
+    const auto levels = [](TiXmlElement* of) {
+        return of ? xml::numberIn(storyField(*of, kCountField)) : std::nullopt;
+    };
+    switch (field) {
+    case kLockedField: return {0, 1};
+    case kCountField: return {1, std::clamp(levels(packaged).value_or(kMostLevels), 1, kMostLevels)};
+    default: return {0, levels(&story).value_or(0)};
+    }
+}
+
+/// Whether `field` of `story` can hold `text`: a name with room for it, or a number within its range. A
+/// damaged lock that read as 0 would open a world, a count past the world's levels would offer levels that
+/// are not there, and a name without room would take the whole file with it.
+bool isReadable(StoryField field, const char* text, TiXmlElement& story, TiXmlElement* packaged) {
     if (!text)
         return false;
-    return field < kLockedField ? std::strlen(text) < kNameRoom[field] : isNumber(text);
+    if (field < kLockedField)
+        return std::strlen(text) < kNameRoom[field];
+    const auto number = wholeNumber(text);
+    const auto [least, most] = rangeOf(field, story, packaged);
+    return number && *number >= least && *number <= most;
 }
 
 structStory readStory(TiXmlElement& element) {
@@ -72,21 +92,32 @@ StoriesPutIn completeStories(TiXmlElement& root, TiXmlElement* packaged) {
     for (auto story = packagedStories.end() - added; story != packagedStories.end(); ++story)
         stories.push_back(root.InsertEndChild(**story)->ToElement());
 
+    // A story that the package lacks has neither pictures nor levels, and so no page.
     StoriesPutIn putIn{.stories = static_cast<int>(added)};
+    if (packaged && stories.size() > packagedStories.size()) {
+        putIn.leftOut = static_cast<int>(stories.size() - packagedStories.size());
+        for (TiXmlElement* story : std::span(stories).subspan(packagedStories.size()))
+            root.RemoveChild(story);
+        stories.resize(packagedStories.size());
+    }
+
+    // The count comes before the won levels, which it bounds.
+    constexpr StoryField kOrder[] = {kTitleField,  kOpenField,  kClosedField,
+                                     kLockedField, kCountField, kClearedField};
     for (size_t place = 0; place < stories.size(); ++place) {
-        for (int field = 0; field < kStoryFields; ++field) {
-            TiXmlElement* element = storyField(*stories[place], StoryField(field));
-            if (element && isReadable(StoryField(field), element->GetText()))
+        TiXmlElement& story = *stories[place];
+        TiXmlElement* packagedStory = place < packagedStories.size() ? packagedStories[place] : nullptr;
+        for (const StoryField field : kOrder) {
+            TiXmlElement* element = storyField(story, field);
+            if (element && isReadable(field, element->GetText(), story, packagedStory))
                 continue;
             putIn.unreadable += element && element->GetText();
-            const TiXmlElement* given = place < packagedStories.size()
-                                            ? storyField(*packagedStories[place], StoryField(field))
-                                            : nullptr;
-            const char* text = given && isReadable(StoryField(field), given->GetText())
+            const TiXmlElement* given = packagedStory ? storyField(*packagedStory, field) : nullptr;
+            const char* text = given && isReadable(field, given->GetText(), story, packagedStory)
                                    ? given->GetText()
                                    : kFieldDefaults[field];
             if (!element)
-                element = stories[place]->InsertEndChild(TiXmlElement(kStoryFieldNames[field]))->ToElement();
+                element = story.InsertEndChild(TiXmlElement(kStoryFieldNames[field]))->ToElement();
             element->Clear();
             if (*text)
                 element->InsertEndChild(TiXmlText(text));
@@ -97,21 +128,24 @@ StoriesPutIn completeStories(TiXmlElement& root, TiXmlElement* packaged) {
 
 std::optional<std::vector<structStory>> readStories(const std::string& text, const std::string& packaged) {
     TiXmlDocument document;
-    TiXmlElement* root = xml::parse(document, text, kProgressDepth);
+    TiXmlElement* root = xml::parse(document, text, kProgressFormat);
     if (!root)
-        return refuse("it is not well formed, or nests deeper than its format");
+        return refuse("it is not well formed, or goes past its format in length, depth or attributes");
 
     // The file is read at every screen: what it lacks or cannot read is told of once, not at each read.
     static std::string lastTold;
     TiXmlDocument package;
-    const StoriesPutIn putIn = completeStories(*root, xml::parse(package, packaged, kProgressDepth));
+    const StoriesPutIn putIn = completeStories(*root, xml::parse(package, packaged, kProgressFormat));
     if (text != lastTold && putIn.stories > 0)
         engine::logLine("the progress file lacks %d stories; the package's stand in for them", putIn.stories);
     if (text != lastTold && putIn.unreadable > 0)
         engine::logLine(
             "the progress file holds story fields that cannot be read (%d); the package's stand in",
             putIn.unreadable);
-    lastTold = putIn.stories + putIn.unreadable > 0 ? text : "";
+    if (text != lastTold && putIn.leftOut > 0)
+        engine::logLine("the progress file holds %d stories that the package lacks; they are left out",
+                        putIn.leftOut);
+    lastTold = putIn.stories + putIn.unreadable + putIn.leftOut > 0 ? text : "";
     std::vector<structStory> stories;
     for (TiXmlElement* element : xml::children(*root))
         stories.push_back(readStory(*element));
@@ -120,9 +154,9 @@ std::optional<std::vector<structStory>> readStories(const std::string& text, con
 
 std::optional<std::map<int, std::vector<int>>> readLevelStars(const std::string& text) {
     TiXmlDocument document;
-    TiXmlElement* root = xml::parse(document, text, kProgressDepth);
+    TiXmlElement* root = xml::parse(document, text, kProgressFormat);
     if (!root)
-        return refuse("it is not well formed, or nests deeper than its format");
+        return refuse("it is not well formed, or goes past its format in length, depth or attributes");
 
     std::map<int, std::vector<int>> byStory;
     for (TiXmlElement* story : xml::children(*root)) {

@@ -2,6 +2,8 @@
 
 // Readers of the two progress files. They log what is wrong and then return nothing.
 
+#include "io/SaxParser.h"
+
 #include <array>
 #include <map>
 #include <optional>
@@ -12,8 +14,16 @@ class TiXmlElement;
 
 inline constexpr int kMostStars = 3;
 
+/// The most levels that a story can have: as many as two digits show.
+inline constexpr int kMostLevels = 99;
+
 /// How deep the elements of either progress file lie: the root, a story, and a field of it or a level.
 inline constexpr int kProgressDepth = 3;
+
+/// What either progress file can be. The game writes them at about 1.5 KB, a story's "id" being the one
+/// attribute; a file larger than this bound, with all its room to spare, is no file of the game's.
+inline constexpr engine::XmlBounds kProgressFormat{
+    .deepest = kProgressDepth, .attributes = 1, .bytes = 64 << 10};
 
 /// A story, which is one world of levels.
 struct structStory {
@@ -47,11 +57,13 @@ TiXmlElement* storyField(TiXmlElement& story, StoryField field);
 struct StoriesPutIn {
     int stories = 0;
     int unreadable = 0; ///< Fields whose text was there and could not be read.
+    int leftOut = 0;    ///< Stories past the package's, which have been taken out.
 };
 
 /// Gives the stories under `root` the stories of `packaged` that they lack, and each story the fields that
-/// it lacks, has emptied or cannot read (a name too long for its place, a number that is not one), from the
-/// packaged story at its place.
+/// it lacks, has emptied or cannot read (a name too long for its place, a number that is not one or lies
+/// outside its field's range), from the packaged story at its place. Stories past the package's are taken
+/// out.
 StoriesPutIn completeStories(TiXmlElement& root, TiXmlElement* packaged);
 
 /// `packaged` is the package's text of the same file, which stands in for what `text` lacks.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstdint>
 #include <tuple>
 
 namespace xml {
@@ -76,10 +77,15 @@ std::string withCharactersMended(std::string_view text) {
 
 } // namespace
 
-TiXmlElement* parse(TiXmlDocument& document, const std::string& text, int deepest) {
+TiXmlElement* parse(TiXmlDocument& document, const std::string& text, const engine::XmlBounds& format) {
     document.Clear();
+    if (text.size() > format.bytes)
+        return nullptr;
+    // The bound is on the text as written: a byte that is mended takes three.
+    engine::XmlBounds mended = format;
+    mended.bytes = std::min(format.bytes, SIZE_MAX / 3) * 3;
     Builder builder(document);
-    if (!engine::parseXml(withCharactersMended(text), builder, deepest)) {
+    if (!engine::parseXml(withCharactersMended(text), builder, mended)) {
         document.Clear();
         return nullptr;
     }

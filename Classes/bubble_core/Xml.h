@@ -2,6 +2,8 @@
 
 // What the level and progress files share on top of TinyXML.
 
+#include "io/SaxParser.h"
+
 #include <optional>
 #include <string>
 #include <tinyxml.h>
@@ -10,11 +12,11 @@
 namespace xml {
 
 /// Fills `document` and returns its root; null, with `document` empty, unless `text` is well formed XML that
-/// declares no entity and nests its elements at most `deepest` deep, the root being 1 deep. However deep a
-/// text nests, the reading stops at that bound and does not recurse. A byte that is no character of UTF-8
-/// XML reads as U+FFFD. Texts keep their white space; white space alone between elements, comments and
-/// declarations are dropped.
-TiXmlElement* parse(TiXmlDocument& document, const std::string& text, int deepest);
+/// declares no entity, refers to none but XML's own and keeps within the bounds of its `format`. Whatever the
+/// text, the reading stops at those bounds and does not recurse, so its cost grows with the text's length
+/// alone and the tree is no deeper than the format. A byte that is no character of UTF-8 XML reads as U+FFFD.
+/// Texts keep their white space; white space alone between elements, comments and declarations are dropped.
+TiXmlElement* parse(TiXmlDocument& document, const std::string& text, const engine::XmlBounds& format);
 
 /// The text of `document`, headed by the declaration that it is UTF-8, as `parse` reads it.
 std::string print(const TiXmlDocument& document);

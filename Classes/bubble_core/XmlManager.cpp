@@ -61,7 +61,7 @@ std::optional<std::string> load(const char* name, Reader read) {
     if (const auto standIn = g_standIns.find(path); standIn != g_standIns.end())
         return standIn->second;
     const size_t refusedBefore = g_refused.size();
-    const auto saved = files::read(path);
+    const auto saved = files::read(path, kProgressFormat.bytes);
     if (saved && isSound(path, *saved, read))
         return saved;
 
@@ -86,7 +86,7 @@ std::optional<std::string> load(const char* name, Reader read) {
         return packaged;
     }
     XmlManager::copyData(name);
-    auto text = isTaken(path) ? files::read(path) : packaged;
+    auto text = isTaken(path) ? files::read(path, kProgressFormat.bytes) : packaged;
     if (text && isSound(path, *text, read))
         return text;
     if (!text || g_refused.size() > refusedBefore)
@@ -100,7 +100,7 @@ template <class Reader, class Edit>
 bool rewrite(const char* name, Reader read, Edit edit) {
     const auto text = load(name, read);
     TiXmlDocument document;
-    if (!text || !edit(*xml::parse(document, *text, kProgressDepth)))
+    if (!text || !edit(*xml::parse(document, *text, kProgressFormat)))
         return false;
     const std::string path = files::writablePath() + name;
     g_unsaved[path] = xml::print(document);
@@ -120,7 +120,8 @@ template <class Edit>
 bool rewriteStory(int storyId, Edit edit) {
     return rewrite(kStoryFile, readPlayerStories, [&](TiXmlElement& root) {
         TiXmlDocument package;
-        completeStories(root, xml::parse(package, files::readAsset(kStoryFile).value_or(""), kProgressDepth));
+        completeStories(root,
+                        xml::parse(package, files::readAsset(kStoryFile).value_or(""), kProgressFormat));
         TiXmlElement* story = childAt(root, storyId);
         if (!story)
             return false;

@@ -12,7 +12,6 @@ using namespace engine;
 namespace {
 
 constexpr int kContentTag = 1313;
-constexpr int kMostLevels = 99;
 
 constexpr int kColumns = 5;
 constexpr Vec2 kFirstButton(122, 650);

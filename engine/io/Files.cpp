@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "io/AtomicFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -57,15 +58,20 @@ bool exists(const std::string& path) {
     return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && access(path.c_str(), R_OK) == 0;
 }
 
-std::optional<std::string> read(const std::string& path) {
+std::optional<std::string> read(const std::string& path, size_t most) {
     const Handle<FILE, std::fclose> file(exists(path) ? std::fopen(path.c_str(), "rbe") : nullptr);
     if (!file)
         return std::nullopt;
 
     std::string content;
     char block[1 << 15];
-    while (const size_t count = std::fread(block, 1, sizeof block, file.get()))
+    while (content.size() <= most) {
+        const size_t count =
+            std::fread(block, 1, std::min(sizeof block, most + 1 - content.size()), file.get());
+        if (count == 0)
+            break;
         content.append(block, count);
+    }
     if (std::ferror(file.get()))
         return std::nullopt;
     return content;

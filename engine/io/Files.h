@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <set>
 #include <string>
@@ -22,8 +23,10 @@ std::string besides(const std::string& name, const std::string& relative);
 /// True when `path` is a regular file that can be read.
 bool exists(const std::string& path);
 
-/// The whole of a regular file; nothing when it cannot be read.
-std::optional<std::string> read(const std::string& path);
+/// The whole of a regular file; nothing when it cannot be read. A file longer than `most` bytes is read no
+/// further than one byte past them, which tells that it is too long at no more cost than the longest
+/// that it may be.
+std::optional<std::string> read(const std::string& path, size_t most = std::string().max_size() - 1);
 
 /// The whole of a package file; when it cannot be read, reports it as missing.
 std::optional<std::string> readAsset(const std::string& name);

@@ -2,6 +2,7 @@
 
 #include "core/Handle.h"
 
+#include <algorithm>
 #include <expat.h>
 #include <string>
 
@@ -12,7 +13,7 @@ namespace {
 struct Reading {
     XML_Parser parser;
     SaxDelegate& delegate;
-    int deepest;
+    const XmlBounds& bounds;
     int depth = 0;
     bool isStopped = false;
     std::string text = {};
@@ -21,6 +22,15 @@ struct Reading {
     static Reading* of(void* pointer) {
         auto* reading = static_cast<Reading*>(pointer);
         return reading->isStopped ? nullptr : reading;
+    }
+
+    /// Whether the name and value pairs, which end in a null, are few enough.
+    bool isWithinAttributes(const char** attributes) const {
+        for (int count = 0; *attributes; attributes += 2) {
+            if (++count > bounds.attributes)
+                return false;
+        }
+        return true;
     }
 
     void stop() {
@@ -39,12 +49,14 @@ struct Reading {
 
 } // namespace
 
-bool parseXml(std::string_view xml, SaxDelegate& delegate, int deepest) {
+bool parseXml(std::string_view xml, SaxDelegate& delegate, const XmlBounds& bounds) {
+    if (xml.size() > std::min(bounds.bytes, size_t(std::numeric_limits<int>::max())))
+        return false;
     const Handle<XML_ParserStruct, XML_ParserFree> parser(XML_ParserCreate("UTF-8"));
-    if (!parser || xml.size() > size_t(std::numeric_limits<int>::max()))
+    if (!parser)
         return false;
 
-    Reading reading{parser.get(), delegate, deepest};
+    Reading reading{parser.get(), delegate, bounds};
     XML_SetUserData(parser.get(), &reading);
     XML_SetElementHandler(
         parser.get(),
@@ -52,7 +64,7 @@ bool parseXml(std::string_view xml, SaxDelegate& delegate, int deepest) {
             Reading* reading = Reading::of(self);
             if (!reading)
                 return;
-            if (++reading->depth > reading->deepest)
+            if (++reading->depth > reading->bounds.deepest || !reading->isWithinAttributes(attributes))
                 return reading->stop();
             reading->atTag().startElement(name);
             for (; *attributes; attributes += 2)
@@ -71,6 +83,12 @@ bool parseXml(std::string_view xml, SaxDelegate& delegate, int deepest) {
     // An entity can stand for others, and they for more: none of our files declares one.
     XML_SetEntityDeclHandler(parser.get(), [](void* self, const char*, int, const char*, int, const char*,
                                               const char*, const char*, const char*) {
+        if (Reading* reading = Reading::of(self))
+            reading->stop();
+    });
+    // A reference to an entity that is declared nowhere, or after a declaration that was not read, would be
+    // skipped without a word: the text read would not be the text written.
+    XML_SetSkippedEntityHandler(parser.get(), [](void* self, const char*, int) {
         if (Reading* reading = Reading::of(self))
             reading->stop();
     });

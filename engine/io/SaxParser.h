@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <limits>
 #include <string_view>
 
@@ -20,10 +21,18 @@ public:
     virtual void textHandler(std::string_view text) = 0;
 };
 
+/// What a reading takes at the most. A file format sets these, so that a file cannot cost more to read than
+/// the largest that the format can hold.
+struct XmlBounds {
+    int deepest = std::numeric_limits<int>::max();    ///< How deep an element may lie, the root being 1 deep.
+    int attributes = std::numeric_limits<int>::max(); ///< How many attributes one element may have.
+    size_t bytes = std::numeric_limits<int>::max();   ///< How long the text may be.
+};
+
 /// Reads UTF-8 `xml` to `delegate`, without recursing however deep it nests. False when it is not
-/// well-formed, when it declares an entity, or when an element lies deeper than `deepest`, the root being 1
-/// deep: the reading stops there, and the delegate never hears of that element. What came before the fault
-/// was delivered.
-bool parseXml(std::string_view xml, SaxDelegate& delegate, int deepest = std::numeric_limits<int>::max());
+/// well-formed, when it declares an entity or refers to one that is not XML's own, or when it goes past
+/// `bounds`: the reading stops at the element that does, and the delegate never hears of that element. A
+/// text that is too long is not read at all. What came before the fault was delivered.
+bool parseXml(std::string_view xml, SaxDelegate& delegate, const XmlBounds& bounds = {});
 
 } // namespace engine

@@ -94,7 +94,8 @@ TEST(XmlReading, ADamagedByteHarmsOnlyTheTextThatHoldsIt) {
     };
     for (const auto& [damaged, read] : cases) {
         TiXmlDocument document;
-        const TiXmlElement* root = xml::parse(document, "<a><b>" + damaged + "</b><c>3</c></a>", 2);
+        const TiXmlElement* root =
+            xml::parse(document, "<a><b>" + damaged + "</b><c>3</c></a>", {.deepest = 2});
         ASSERT_TRUE(root) << damaged;
         EXPECT_EQ(root->FirstChildElement("b")->GetText(), read);
         EXPECT_EQ(xml::numberIn(root->FirstChildElement("c")), 3);
@@ -128,6 +129,16 @@ TEST_F(LevelLoading, TheCopyIsMadeOnceAndAgainWhenDamaged) {
     data.write("Volcano_12.xml", levelText({"5.......", "........"}));
     load(encoded);
     EXPECT_THAT(picture(), ElementsAre("5.......", "........"));
+
+    // A copy no longer than a level can be is read; a longer one is none that the game wrote.
+    const std::string mine = levelText({"5.......", "........"});
+    data.write("Volcano_12.xml", mine + std::string(kLevelFormat.bytes - mine.size(), '\n'));
+    load(encoded);
+    EXPECT_THAT(picture(), ElementsAre("5.......", "........"));
+    data.write("Volcano_12.xml", mine + std::string(kLevelFormat.bytes + 1 - mine.size(), '\n'));
+    load(encoded);
+    EXPECT_THAT(picture(), ElementsAre("...2....", "........"));
+    EXPECT_EQ(data.read("Volcano_12.xml"), base64Decode(encoded));
 
     data.write("Volcano_12.xml", "<Level><MinCol>");
     load(encoded);

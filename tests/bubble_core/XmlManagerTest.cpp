@@ -22,7 +22,12 @@ std::string storyText(const std::string& title, int locked, const std::string& w
            "</levels></s>";
 }
 
-const std::string kStories = "<r>" + storyText("one.png", 0) + storyText("two.png", 7) + "</r>";
+/// `text` with its first `what` replaced by `with`.
+std::string replaced(std::string text, const std::string& what, const std::string& with) {
+    return text.replace(text.find(what), what.size(), with);
+}
+
+const std::string kStories = "<r>" + storyText("one.png", 0) + storyText("two.png", 1) + "</r>";
 const std::string kLevels = R"(<r><s id="2"><i>0</i></s><s id="1"><i>0</i></s></r>)";
 
 class ProgressFiles : public Test {
@@ -116,7 +121,7 @@ TEST_F(ProgressFiles, AWinWithStarsOnAStorysLastLevelOpensTheNextStory) {
 }
 
 TEST_F(ProgressFiles, WonCountsAreReadWithinTheStoryAndAStoryMissingFromTheLevelsGetsItsEntry) {
-    for (const auto& [won, cleared] : {std::pair{"-5", 0}, {"99", 2}, {" 1", 1}, {"x", 0}}) {
+    for (const auto& [won, cleared] : {std::pair{"-5", 0}, {"99", 0}, {"2", 2}, {" 1", 1}, {"x", 0}}) {
         SCOPED_TRACE(won);
         data.write("storyConfig.xml", "<r>" + storyText("one.png", 0, won) + "</r>");
         ASSERT_TRUE(progress.SetStoryInfo());
@@ -135,7 +140,9 @@ TEST_F(ProgressFiles, WonCountsAreReadWithinTheStoryAndAStoryMissingFromTheLevel
 }
 
 TEST_F(ProgressFiles, AFieldThatAStoryHasLostTakesThePackagesAndNoOtherFieldsText) {
-    // The second story as the package has it is "two.png", open  1.png, shut.png, locked, 0 of 2 won.
+    // The second story as the package has it is "two.png", open  1.png, shut.png, locked, 0 of 9 won.
+    package.write("storyConfig.xml",
+                  "<r>" + storyText("one.png", 0, "0", 9) + storyText("two.png", 1, "0", 9) + "</r>");
     const std::string fields[] = {"<title>mine.png</title>",
                                   "<openPicture>mine open.png</openPicture>",
                                   "<lockedPicture>mine shut.png</lockedPicture>",
@@ -151,9 +158,15 @@ TEST_F(ProgressFiles, AFieldThatAStoryHasLostTakesThePackagesAndNoOtherFieldsTex
         {"title", {"two.png", "mine open.png", "mine shut.png", 1, 5, true}, {std::string(255, 't')}},
         {"openPicture", {"mine.png", "open  1.png", "mine shut.png", 1, 5, true}, {std::string(255, 'o')}},
         {"lockedPicture", {"mine.png", "mine open.png", "shut.png", 1, 5, true}, {std::string(258, 'l')}},
-        {"locked", {"mine.png", "mine open.png", "mine shut.png", 1, 5, true}, {"yes", "\xB0", "0 or 1"}},
-        {"won", {"mine.png", "mine open.png", "mine shut.png", 0, 5, true}, {"1x", "- 1"}},
-        {"levels", {"mine.png", "mine open.png", "mine shut.png", 1, 2, true}, {"5 levels", "0x5"}},
+        {"locked",
+         {"mine.png", "mine open.png", "mine shut.png", 1, 5, true},
+         {"yes", "\xB0", "0 or 1", "2", "-1"}},
+        {"won",
+         {"mine.png", "mine open.png", "mine shut.png", 0, 5, true},
+         {"1x", "- 1", "-1", "6", "99999"}},
+        {"levels",
+         {"mine.png", "mine open.png", "mine shut.png", 1, 9, true},
+         {"5 levels", "0x5", "0", "-1", "10", "99999"}},
     };
     for (const Loss& loss : losses) {
         // Nothing for a field that is lost, an empty text for one that is emptied.
@@ -192,17 +205,19 @@ TEST_F(ProgressFiles, AFieldThatAStoryHasLostTakesThePackagesAndNoOtherFieldsTex
             EXPECT_THAT(data.read("storyConfig.xml"), HasSubstr("<" + loss.without + ">"));
             EXPECT_THAT(data.read("storyConfig.xml"), Not(HasSubstr("<item")));
             if (harm && !harm->empty()) {
-                EXPECT_THAT(data.read("storyConfig.xml"), Not(HasSubstr(*harm)));
+                EXPECT_THAT(data.read("storyConfig.xml"),
+                            Not(HasSubstr("<" + loss.without + ">" + *harm + "<")));
             }
         }
     }
 
-    // What only just fits, and numbers with a sign or white space about them, are the player's own.
-    data.write("storyConfig.xml", "<r><s><title>" + std::string(254, 't') + "</title><openPicture>" +
-                                      std::string(254, 'o') + "</openPicture><lockedPicture>" +
-                                      std::string(257, 'l') +
-                                      "</lockedPicture><locked> +0\n</locked><won>\t3 </won><levels>+4"
-                                      "</levels></s></r>");
+    // What only just fits, numbers at the ends of their ranges, and numbers with a sign or white space
+    // about them are the player's own.
+    data.write("storyConfig.xml",
+               "<r><s><title>" + std::string(254, 't') + "</title><openPicture>" + std::string(254, 'o') +
+                   "</openPicture><lockedPicture>" + std::string(257, 'l') +
+                   "</lockedPicture><locked> +0\n</locked><won>\t9 </won><levels>+9"
+                   "</levels></s><s><locked>1</locked><won>0</won><levels>1</levels></s></r>");
     ASSERT_TRUE(progress.SetStoryInfo());
     ASSERT_EQ(progress.stories.size(), 2);
     const structStory& kept = progress.stories[0];
@@ -210,8 +225,11 @@ TEST_F(ProgressFiles, AFieldThatAStoryHasLostTakesThePackagesAndNoOtherFieldsTex
     EXPECT_EQ(kept.openFrame, std::string(254, 'o'));
     EXPECT_EQ(kept.lockedFrame, std::string(257, 'l'));
     EXPECT_FALSE(kept.locked);
-    EXPECT_EQ(kept.clearedLevels, 3);
-    EXPECT_EQ(kept.levelCount, 4);
+    EXPECT_EQ(kept.clearedLevels, 9);
+    EXPECT_EQ(kept.levelCount, 9);
+    EXPECT_TRUE(progress.stories[1].locked);
+    EXPECT_EQ(progress.stories[1].clearedLevels, 0);
+    EXPECT_EQ(progress.stories[1].levelCount, 1);
 }
 
 TEST_F(ProgressFiles, AStoryThatAFileLacksIsThePackagesAndCanBeOpened) {
@@ -310,6 +328,11 @@ TEST_F(ProgressFiles, ADamagedFileIsSetAsideAndCopiedAfresh) {
         {"levelConfig.xml", "<r><s><i>0</i></s></r>"},
         {"levelConfig.xml", R"(<r><s id="1"><i/></s></r>)"},
         {"levelConfig.xml", R"(<r><s id="1"><i>3</i></s>)"},
+        {"storyConfig.xml", kStories + std::string(kProgressFormat.bytes + 1 - kStories.size(), ' ')},
+        {"levelConfig.xml", R"(<r><s id="1" id2="1"><i>3</i></s></r>)"},
+        {"storyConfig.xml", "<!DOCTYPE r SYSTEM 'x'>" + replaced(kStories, "<won>0", "<won>&e;0")},
+        {"storyConfig.xml",
+         "<!DOCTYPE r [%p;<!ENTITY e 'v'>]>" + replaced(kStories, "one.png", "one&e;.png")},
     };
     for (const auto& [name, text] : damaged) {
         SCOPED_TRACE(text);
@@ -386,6 +409,37 @@ TEST_F(ProgressFiles, AFileThatCannotBeReadIsNeverWrittenOverAndThePackagesStand
         EXPECT_EQ(data.read(name), theirs);
         EXPECT_FALSE(data.has(name + ".damaged"));
     }
+}
+
+TEST_F(ProgressFiles, WhatTheGameCouldHaveWrittenIsReadAndNoStoryPastThePackagesIsShown) {
+    const std::string texts[] = {
+        kStories + std::string(kProgressFormat.bytes - kStories.size(), ' '),
+        "<!DOCTYPE r>" + replaced(kStories, "one.png", "one&amp;&#x41;.png"),
+    };
+    for (const std::string& text : texts) {
+        data.write("storyConfig.xml", text);
+        ASSERT_TRUE(progress.SetStoryInfo());
+        EXPECT_EQ(data.read("storyConfig.xml"), text);
+        EXPECT_FALSE(data.has("storyConfig.xml.damaged"));
+        EXPECT_EQ(progress.stories.size(), 2);
+    }
+    EXPECT_STREQ(progress.stories[0].titleFrame, "one&A.png");
+
+    // Stories that the package lacks have no pictures and no levels: they are left out, and the next save
+    // leaves them out too.
+    std::string many = "<r>" + storyText("one.png", 0, "2") + storyText("two.png", 1);
+    while (many.size() + 20 < kProgressFormat.bytes)
+        many += "<s/>";
+    data.write("storyConfig.xml", many + "</r>");
+    ASSERT_TRUE(progress.SetStoryInfo());
+    EXPECT_EQ(progress.stories.size(), 2);
+    EXPECT_EQ(progress.stories[0].clearedLevels, 2);
+    EXPECT_TRUE(log.has("stories that the package lacks; they are left out"));
+    progress.storyId = 2;
+    ASSERT_TRUE(progress.openTheStory() && progress.SetStoryInfo());
+    EXPECT_FALSE(progress.stories[1].locked);
+    EXPECT_THAT(data.read("storyConfig.xml"), Not(HasSubstr("<s />")));
+    EXPECT_EQ(readStories(data.read("storyConfig.xml"))->size(), 2);
 }
 
 TEST_F(ProgressFiles, AFileNestedFarDeeperThanItsFormatIsSetAsideWithoutOverrunningASmallStack) {

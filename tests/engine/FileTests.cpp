@@ -181,7 +181,7 @@ TEST_F(FileTest, PropertyListsThatAreBrokenOrBottomlessAreRefused) {
         EXPECT_FALSE(Property::parse(text));
 }
 
-TEST_F(FileTest, TheXmlReaderStopsAtItsBoundAndAtAnEntityDeclaration) {
+TEST_F(FileTest, TheXmlReaderStopsAtItsBoundsAndAtAnEntityOfItsOwn) {
     struct Heard : SaxDelegate {
         std::string story;
         void startElement(std::string_view name) override { story += name; }
@@ -193,19 +193,29 @@ TEST_F(FileTest, TheXmlReaderStopsAtItsBoundAndAtAnEntityDeclaration) {
     };
     const struct {
         std::string text;
-        int deepest;
+        XmlBounds bounds;
         bool isRead;
         std::string heard;
     } cases[] = {
-        {"<a x='1' y=\"&lt;\"><b>t&amp;<![CDATA[<c>]]></b></a>", 2, true, "a[x=1][y=<]b't&<c>'//"},
-        {"<a><b><c/></b></a>", 2, false, "ab"},
-        {"<a><b/><b/></a>", 1, false, "a"},
-        {"<!DOCTYPE a [<!ENTITY e 'ee'>]><a>&e;</a>", 9, false, ""},
-        {"<!DOCTYPE a SYSTEM 'a.dtd'><a/>", 9, true, "a/"}, // as property lists begin
+        {"<a x='1' y=\"&lt;\"><b>t&amp;<![CDATA[<c>]]></b></a>",
+         {.deepest = 2},
+         true,
+         "a[x=1][y=<]b't&<c>'//"},
+        {"<a><b><c/></b></a>", {.deepest = 2}, false, "ab"},
+        {"<a><b/><b/></a>", {.deepest = 1}, false, "a"},
+        {"<a x='1'><b y='2'/><b y='3' z='4'/></a>", {.attributes = 1}, false, "a[x=1]b[y=2]/"},
+        {"<a x='1'><b y='2' z='3'/></a>", {.attributes = 2}, true, "a[x=1]b[y=2][z=3]//"},
+        {"<a>1234</a>", {.bytes = 10}, false, ""},
+        {"<a>123</a>", {.bytes = 10}, true, "a'123'/"},
+        {"<!DOCTYPE a [<!ENTITY e 'ee'>]><a>&e;</a>", {}, false, ""},
+        {"<!DOCTYPE a SYSTEM 'a.dtd'><a>x&e;</a>", {}, false, "a"},
+        {"<!DOCTYPE a [%p;<!ENTITY e 'v'>]><a>x&e;</a>", {}, false, "a"},
+        {"<!DOCTYPE a SYSTEM 'a.dtd'><a/>", {}, true, "a/"}, // as property lists begin
+        {"<!DOCTYPE a><a>&quot;&#65;</a>", {}, true, "a'\"A'/"},
     };
-    for (const auto& [text, deepest, isRead, heard] : cases) {
+    for (const auto& [text, bounds, isRead, heard] : cases) {
         Heard delegate;
-        EXPECT_EQ(parseXml(text, delegate, deepest), isRead) << text;
+        EXPECT_EQ(parseXml(text, delegate, bounds), isRead) << text;
         EXPECT_EQ(delegate.story, heard) << text;
     }
 }

@@ -59,18 +59,18 @@ int depthOf(TiXmlDocument& document) {
 
 /// Reads `text` as the game reads a file of ours, on a stack as small as a host's drawing thread may have.
 /// Whatever the text, the document stays within its bound.
-void readXml(const std::string& text, int deepest, const std::function<void()>& asTheGame) {
+void readXml(const std::string& text, const XmlBounds& format, const std::function<void()>& asTheGame) {
     onSmallStack([&] {
         TiXmlDocument document;
-        xml::parse(document, text, deepest);
-        require(depthOf(document) <= deepest);
+        xml::parse(document, text, format);
+        require(depthOf(document) <= format.deepest);
         asTheGame();
     });
 }
 
 void level(const std::string& bytes) {
     const std::string text = base64Decode(bytes).value_or(bytes);
-    readXml(text, kLevelDepth, [&] {
+    readXml(text, kLevelFormat, [&] {
         if (const auto level = readLevel(text)) {
             require(level->topRow + 1 < kGridRows);
             for (const tagBubble& cell : level->cells)
@@ -80,10 +80,16 @@ void level(const std::string& bytes) {
 }
 
 void progress(const std::string& bytes) {
-    readXml(bytes, kProgressDepth, [&] {
-        for (const structStory& story : readStories(bytes).value_or(std::vector<structStory>())) {
+    static const std::string packaged = files::read("storyConfig.xml").value_or("");
+    static const size_t packagedStories = readStories(packaged)->size();
+    readXml(bytes, kProgressFormat, [&] {
+        const auto stories = readStories(bytes, packaged).value_or(std::vector<structStory>());
+        require(stories.size() <= packagedStories);
+        for (const structStory& story : stories) {
             require(!std::end(story.titleFrame)[-1] && !std::end(story.openFrame)[-1] &&
                     !std::end(story.lockedFrame)[-1]);
+            require(story.levelCount >= 1 && story.levelCount <= kMostLevels);
+            require(story.clearedLevels >= 0 && story.clearedLevels <= story.levelCount);
         }
         for (const auto& [story, levels] :
              readLevelStars(bytes).value_or(std::map<int, std::vector<int>>())) {

@@ -22,15 +22,46 @@ disguised() {
         printf -- "</stories>"; } >"$corpus/nested"
 }
 
+# Texts as long as a file of the format may be, which cost the most there: attributes without end, elements
+# without end, and one story over and over. bounded BYTES
+bounded() {
+    # repeated HEAD UNIT TAIL NAME: UNIT as often as fits, with # numbered in each
+    repeated() {
+        awk -v head="$1" -v unit="$2" -v tail="$3" -v bytes="$bytes" 'BEGIN {
+            used = length(head tail)
+            printf "%s", head
+            for (count = 0; ; count++) {
+                text = unit
+                gsub(/#/, sprintf("%06d", count), text)
+                if ((used += length(text)) > bytes)
+                    break
+                printf "%s", text
+            }
+            printf "%s", tail
+        }' >"$corpus/$4"
+    }
+    local bytes=$1
+    repeated '<stories' ' a#="1"' '/>' wide
+    repeated '<stories>' '<a/>' '</stories>' many
+    repeated '<stories>' "$(sed -n '/<story>/,/<\/story>/p' storyConfig.xml | head -8 | tr -d ' \n')" \
+        '</stories>' stories
+}
+
+# Each input of the file readers has this long at the most: reading a file at its bound costs milliseconds.
+limits=(-timeout=20)
 case $reader in
 level)
     for file in assets/LevelData/*/*_1.xml; do base64 -d "$file" >"$corpus/${file##*/}"; done
     cp assets/LevelData/Forest/Forest_2.xml "$corpus"
     disguised
+    bounded $((256 << 10))
+    limits=(-timeout=2 -max_len=$(((256 << 10) + 64)))
     ;;
 progress)
     cp storyConfig.xml levelConfig.xml "$corpus"
     disguised
+    bounded $((64 << 10))
+    limits=(-timeout=2 -max_len=$(((64 << 10) + 64)))
     ;;
 record) head -c 528 /dev/zero >"$corpus/zeros" ;;
 frames) cp fengmian.plist guan.plist "$corpus" ;;
@@ -41,6 +72,6 @@ esac
 
 effort=-runs=3000
 [ -z "${FENWISP_LONG:-}" ] || effort=-max_total_time=60
-"$fuzzer" --reader="$reader" "$effort" -seed="${FENWISP_SEED:-1}" -timeout=20 -verbosity=0 -print_final_stats=1 \
+"$fuzzer" --reader="$reader" "$effort" "${limits[@]}" -seed="${FENWISP_SEED:-1}" -verbosity=0 -print_final_stats=1 \
     -artifact_prefix="$fuzzer-$reader-" "$corpus" 2>&1 |
     sed "s/^stat::number_of_executed_units: *\(.*\)/Figure: \1 inputs to the $reader reader/"
