@@ -157,6 +157,7 @@ void RoomLayer::menuConfirmCallback() {
     // this start cannot write leaves them spent on a story that the next start shows locked. An unlock that
     // cannot be written now is not sold, and the player may try again.
     if (!progress().openTheStoryForGood()) {
+        logLine("the unlock of story %d cannot be saved now, so it is not sold", progress().storyId);
         closeUnlockBox();
         openUnlockBox(kCannotSaveLine);
         return refreshCoinLabel();
