@@ -94,19 +94,31 @@ std::optional<std::string> load(const char* name, Reader read) {
     return std::nullopt;
 }
 
-/// Hands the root of a progress file to `edit`, and saves the file if that returns true. A text that cannot
-/// be written is kept for the next save point.
+/// What becomes of a change that cannot be written now.
+enum class Unwritten {
+    Kept,    ///< It lasts in memory, and the next save point writes it.
+    Dropped, ///< It is undone, and what was unsaved before stays as it was.
+};
+
+/// Hands the root of a progress file to `edit`, and saves the file if that returns true.
 template <class Reader, class Edit>
-bool rewrite(const char* name, Reader read, Edit edit) {
+bool rewrite(const char* name, Reader read, Edit edit, Unwritten unwritten = Unwritten::Kept) {
     const auto text = load(name, read);
     TiXmlDocument document;
     if (!text || !edit(*xml::parse(document, *text, kProgressFormat)))
         return false;
     const std::string path = files::writablePath() + name;
+    auto earlier = g_unsaved.extract(path);
+    auto standIn = g_standIns.extract(path);
     g_unsaved[path] = xml::print(document);
-    g_standIns.erase(path);
     XmlManager::savePending();
-    return !g_unsaved.contains(path);
+    const bool isSaved = !g_unsaved.contains(path);
+    if (!isSaved && unwritten == Unwritten::Dropped) {
+        g_unsaved.erase(path);
+        g_unsaved.insert(std::move(earlier));
+        g_standIns.insert(std::move(standIn));
+    }
+    return isSaved;
 }
 
 /// The child at `position`, counted from 1; null when there is none.
@@ -117,17 +129,20 @@ TiXmlElement* childAt(TiXmlElement& parent, int position) {
 
 /// Hands a story to `edit`, once what a damaged file has lost of its stories is put back.
 template <class Edit>
-bool rewriteStory(int storyId, Edit edit) {
-    return rewrite(kStoryFile, readPlayerStories, [&](TiXmlElement& root) {
-        TiXmlDocument package;
-        completeStories(root,
-                        xml::parse(package, files::readAsset(kStoryFile).value_or(""), kProgressFormat));
-        TiXmlElement* story = childAt(root, storyId);
-        if (!story)
-            return false;
-        edit(*story);
-        return true;
-    });
+bool rewriteStory(int storyId, Edit edit, Unwritten unwritten = Unwritten::Kept) {
+    return rewrite(
+        kStoryFile, readPlayerStories,
+        [&](TiXmlElement& root) {
+            TiXmlDocument package;
+            completeStories(root,
+                            xml::parse(package, files::readAsset(kStoryFile).value_or(""), kProgressFormat));
+            TiXmlElement* story = childAt(root, storyId);
+            if (!story)
+                return false;
+            edit(*story);
+            return true;
+        },
+        unwritten);
 }
 
 /// Sets the story's won levels to what `wins` makes of the present count, within 0 and its level count.
@@ -141,9 +156,9 @@ bool setWins(int storyId, Wins wins) {
     });
 }
 
-bool openStory(int storyId) {
-    return rewriteStory(storyId,
-                        [](TiXmlElement& story) { xml::setNumber(*storyField(story, kLockedField), 0); });
+bool openStory(int storyId, Unwritten unwritten = Unwritten::Kept) {
+    return rewriteStory(
+        storyId, [](TiXmlElement& story) { xml::setNumber(*storyField(story, kLockedField), 0); }, unwritten);
 }
 
 /// The story's won levels as its file has them now.
@@ -219,6 +234,10 @@ bool XmlManager::SetLevelInfo() {
 
 bool XmlManager::openTheStory() {
     return openStory(storyId);
+}
+
+bool XmlManager::openTheStoryForGood() {
+    return openStory(storyId, Unwritten::Dropped);
 }
 
 bool XmlManager::SaveStoryConfigInfo() {

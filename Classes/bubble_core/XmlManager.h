@@ -38,6 +38,10 @@ public:
     /// Unlocks the current story.
     bool openTheStory();
 
+    /// Unlocks the current story only if the unlock reaches the disk now, for an unlock that is paid for:
+    /// false changes nothing, and leaves what was unsaved before to the next save point.
+    bool openTheStoryForGood();
+
     /// Counts one more won level for the current story, up to its level count.
     bool SaveStoryConfigInfo();
 

@@ -12,6 +12,9 @@ using namespace engine;
 namespace {
 
 constexpr int kUnlockPrice = 600;
+constexpr const char* kPriceLine = "只需要六百大洋哦！";
+/// The unlock box's line when the unlock cannot be saved just now.
+constexpr const char* kCannotSaveLine = "进度暂时存不了，请稍后再试！";
 constexpr int kUnlockBoxTag = 2001;
 constexpr int kDimTag = 2002;
 
@@ -125,10 +128,10 @@ void RoomLayer::adjustScrollView(float travel) {
                                                kScrollSpeed);
 }
 
-void RoomLayer::openUnlockBox() {
+void RoomLayer::openUnlockBox(const char* line) {
     setOverlayOpen(true);
     addChild(ColorLayer::create(kBlack, 200), 0, kDimTag);
-    addChild(messageBox("只需要六百大洋哦！", {this, &RoomLayer::menuConfirmCallback},
+    addChild(messageBox(line, {this, &RoomLayer::menuConfirmCallback},
                         Callback(this, &RoomLayer::menuCancelCallback)),
              2, kUnlockBoxTag);
 }
@@ -144,15 +147,21 @@ void RoomLayer::menuLevelCallback(Node* item) {
         return;
     progress().storyId = static_cast<int>(std::ranges::find(m_storyItems, item) - m_storyItems.begin()) + 1;
     if (const structStory* story = progress().currentStory())
-        story->locked ? openUnlockBox() : leaveFor(LevelLayer::scene());
+        story->locked ? openUnlockBox(kPriceLine) : leaveFor(LevelLayer::scene());
 }
 
 void RoomLayer::menuConfirmCallback() {
     if (g_iCoin < kUnlockPrice)
         return refreshCoinLabel();
-    // An unlock that finds the disk full is kept for the next save point, so it is paid for all the same. The
-    // coins are saved with it, or a kill would give them back and leave the story open.
-    progress().openTheStory();
+    // The coins are taken only once the unlock is on disk, so that neither a kill nor a progress file that
+    // this start cannot write leaves them spent on a story that the next start shows locked. An unlock that
+    // cannot be written now is not sold, and the player may try again.
+    if (!progress().openTheStoryForGood()) {
+        logLine("the unlock of story %d cannot be saved now, so it is not sold", progress().storyId);
+        closeUnlockBox();
+        openUnlockBox(kCannotSaveLine);
+        return refreshCoinLabel();
+    }
     loadStories();
     if (const structStory* story = progress().currentStory(); story && !story->locked) {
         g_iCoin -= kUnlockPrice;

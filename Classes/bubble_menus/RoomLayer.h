@@ -30,7 +30,8 @@ private:
     /// Turns the page if the finger travelled far enough sideways, and scrolls to the present one.
     void adjustScrollView(float travel = 0);
 
-    void openUnlockBox();
+    /// The box that sells the current story, saying `line`.
+    void openUnlockBox(const char* line);
     void closeUnlockBox();
 
     /// Shows the current story, which has just been bought, as open.

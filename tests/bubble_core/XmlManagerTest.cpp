@@ -1,5 +1,6 @@
 #include "XmlManager.h"
 #include "DeepTexts.h"
+#include "FullDisk.h"
 #include "LogCapture.h"
 #include "PlainUser.h"
 #include "SmallStack.h"
@@ -318,6 +319,27 @@ TEST_F(ProgressFiles, OnlyAStoryThatExistsIsOpened) {
     progress.storyId = 2;
     EXPECT_TRUE(progress.openTheStory() && reload());
     EXPECT_FALSE(progress.stories.at(1).locked);
+}
+
+TEST_F(ProgressFiles, AnUnlockForGoodThatCannotBeWrittenIsUndoneAndAWinLeftUnsavedBeforeStaysForLater) {
+    ASSERT_TRUE(reload());
+    {
+        const FullDisk full;
+        EXPECT_FALSE(progress.SaveLevelConfigInfo(2));
+        progress.storyId = 2;
+        EXPECT_FALSE(progress.openTheStoryForGood());
+        ASSERT_TRUE(progress.SetStoryInfo());
+        EXPECT_TRUE(progress.stories[1].locked);
+        EXPECT_EQ(progress.stories[0].clearedLevels, 1);
+    }
+    EXPECT_TRUE(XmlManager::savePending());
+    auto stories = readStories(data.read("storyConfig.xml")).value();
+    EXPECT_EQ(stories[0].clearedLevels, 1);
+    EXPECT_TRUE(stories[1].locked);
+
+    EXPECT_TRUE(progress.openTheStoryForGood());
+    stories = readStories(data.read("storyConfig.xml")).value();
+    EXPECT_FALSE(stories[1].locked);
 }
 
 TEST_F(ProgressFiles, ADamagedFileIsSetAsideAndCopiedAfresh) {

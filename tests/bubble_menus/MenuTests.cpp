@@ -1,6 +1,7 @@
 #include "FullDisk.h"
 #include "GameLayer.h"
 #include "LogCapture.h"
+#include "PlainUser.h"
 #include "Player.h"
 #include "StoreLayer.h"
 #include "TempDirectory.h"
@@ -19,6 +20,8 @@ using namespace engine;
 using testing::IsEmpty;
 
 namespace {
+
+constexpr const char* kCannotSaveLine = "进度暂时存不了，请稍后再试！";
 
 class MenuTest : public testing::Test {
 protected:
@@ -210,7 +213,7 @@ TEST_F(MenuTest, AStoryCostsItsCoinsOnceItIsOpenedAndTheyAreSavedWithTheUnlock) 
     EXPECT_TRUE(isOpenOnDisk(2));
     EXPECT_EQ(savedCoins(), 600);
 
-    // A full disk keeps the unlock and the coins in memory, and the next screen writes both.
+    // A full disk refuses the sale and leaves no unlock for a later save point to write.
     player.drag({400, 500}, {100, 500});
     player.wait(1);
     const auto files = [&] { return std::pair(data.read("storyConfig.xml"), data.read("UserData.db")); };
@@ -219,16 +222,52 @@ TEST_F(MenuTest, AStoryCostsItsCoinsOnceItIsOpenedAndTheyAreSavedWithTheUnlock) 
         const FullDisk full;
         player.tap({270, 507});
         player.tapOn("Confirm.png");
+        EXPECT_TRUE(player.sees(kCannotSaveLine));
+        player.tapOn("Cancel.png");
+        player.tap({270, 507});
     }
-    EXPECT_EQ(shownCoins(), "0");
-    EXPECT_EQ(player.all("Story_Lock.png").size(), 3u);
+    EXPECT_TRUE(player.sees("只需要六百大洋哦！"));
+    EXPECT_EQ(shownCoins(), "600");
+    EXPECT_TRUE(XmlManager::savePending());
     EXPECT_EQ(files(), before);
-    player.tap({270, 507});
-    ASSERT_TRUE(player.waitForScene("LevelLayer"));
-    EXPECT_EQ(XmlManager::shareXmlManager()->storyId, 3);
-    EXPECT_EQ(player.all("Lock.png").size(), 19u);
+
+    player.tapOn("Confirm.png");
+    EXPECT_EQ(shownCoins(), "0");
     EXPECT_TRUE(isOpenOnDisk(3));
     EXPECT_EQ(savedCoins(), 0);
+}
+
+TEST_F(MenuTest, AStoryWhoseFileCannotBeReadIsNotSoldAndANewStartFindsAllTheCoins) {
+    const TempDirectory readable;
+    for (const bool isReadable : {true, false}) {
+        SCOPED_TRACE(isReadable ? "readable" : "unreadable");
+        const TempDirectory& folder = isReadable ? readable : data;
+        options.dataDirectory = folder.path();
+        start("RoomLayer");
+        g_iCoin = 1000;
+        ASSERT_TRUE(UserData::save());
+        if (!isReadable)
+            std::filesystem::permissions(folder / "storyConfig.xml", std::filesystem::perms::none);
+        {
+            const PlainUser plain;
+            Player& player = start("RoomLayer", 2);
+            player.tap({270, 507});
+            player.tapOn("Confirm.png");
+            EXPECT_EQ(player.sees(kCannotSaveLine), !isReadable);
+            EXPECT_EQ(shownCoins(), isReadable ? "400" : "1000");
+            player.back();
+            player.back();
+            ASSERT_TRUE(player.waitForScene("StartLayer"));
+        }
+        std::filesystem::permissions(folder / "storyConfig.xml", std::filesystem::perms::owner_read,
+                                     std::filesystem::perm_options::add);
+
+        // What the next start finds.
+        g_iCoin = -1;
+        ASSERT_TRUE(UserData::load());
+        EXPECT_EQ(g_iCoin, isReadable ? 400 : 1000);
+        EXPECT_EQ(readStories(folder.read("storyConfig.xml")).value().at(1).locked, !isReadable);
+    }
 }
 
 TEST_F(MenuTest, TheSelectionsSurviveAnEmptyStoryListAndAStoryOutsideIt) {
