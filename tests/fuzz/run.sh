@@ -60,8 +60,8 @@ level)
 progress)
     cp storyConfig.xml levelConfig.xml "$corpus"
     disguised
-    bounded $((64 << 10))
-    limits=(-timeout=2 -max_len=$(((64 << 10) + 64)))
+    bounded $((32 << 10))
+    limits=(-timeout=2 -max_len=$(((32 << 10) + 64)))
     ;;
 record) head -c 528 /dev/zero >"$corpus/zeros" ;;
 frames) cp fengmian.plist guan.plist "$corpus" ;;

@@ -1,6 +1,7 @@
 #include "Tours.h"
 
 #include "GameLayer.h"
+#include "Progress.h"
 #include "XmlManager.h"
 #include "core/Environment.h"
 #include "core/Log.h"
@@ -28,7 +29,55 @@ void dropFullBoard(Player& player, const std::function<void()>& begin) {
             "a victory");
 }
 
+/// `head`, then `unit` as often as the progress files' bound lets it stand, each time with its number in
+/// place of every "#", then `tail`.
+std::string filledToTheBound(const std::string& head, const std::string& unit, const std::string& tail) {
+    std::string text = head;
+    for (int count = 0;; ++count) {
+        std::string each = unit;
+        for (size_t at; (at = each.find('#')) != std::string::npos;)
+            each.replace(at, 1, std::to_string(count));
+        if (text.size() + each.size() + tail.size() > kProgressFormat.bytes)
+            return text + tail;
+        text += each;
+    }
+}
+
+constexpr char kStory[] = "<story><title>Forest_Title.png</title><openPicture>Forest_Open.png</openPicture>"
+                          "<lockedPicture>Forest_Locked.png</lockedPicture><locked>0</locked><won>0</won>"
+                          "<levels>20</levels></story>";
+
 } // namespace
+
+std::vector<ProgressFile> progressFilesAtTheirBound() {
+    return {
+        {"the package's", [](const TempDirectory&) {}},
+        {"one element, wide",
+         [](const TempDirectory& data) {
+             data.write("storyConfig.xml", filledToTheBound("<stories", " a#=\"1\"", "/>"));
+         }},
+        {"empty elements",
+         [](const TempDirectory& data) {
+             data.write("storyConfig.xml", filledToTheBound("<stories>", "<a/>", "</stories>"));
+         }},
+        {"one story over and over",
+         [](const TempDirectory& data) {
+             data.write("storyConfig.xml", filledToTheBound("<stories>", kStory, "</stories>"));
+         }},
+        {"one level over and over",
+         [](const TempDirectory& data) {
+             data.write("levelConfig.xml", filledToTheBound("<levels><story id=\"1\">", "<item>3</item>",
+                                                            "</story></levels>"));
+         }},
+    };
+}
+
+void startToLevelPage(Player& player) {
+    reach(player, "StartLayer");
+    tapThrough(player, "Start.png", "RoomLayer");
+    player.tap({270, 500});
+    reach(player, "LevelLayer");
+}
 
 std::vector<BusyMoment> busyBubbleMoments() {
     return {{"full board in mid-drop", {Game::Bubble, "GameLayer"}, dropFullBoard, prepareFullBoard}};

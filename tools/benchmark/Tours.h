@@ -20,6 +20,19 @@ struct BusyMoment {
 std::vector<BusyMoment> busyBubbleMoments();
 std::vector<BusyMoment> busyRaceMoments();
 
+/// A progress file that the game reads as it starts, and what it puts in the data directory.
+struct ProgressFile {
+    const char* name;
+    void (*prepare)(const TempDirectory& data);
+};
+
+/// The package's progress files, and the worst that can stand in their place: as long as their format lets
+/// them be, in the shapes that cost the most.
+std::vector<ProgressFile> progressFilesAtTheirBound();
+
+/// From the bubble game's logo to the first world's level page.
+void startToLevelPage(Player& player);
+
 // From a game's first screen through its menus and some play, and back to where another round can begin.
 void playBubbleRound(Player& player);
 void playRaceRound(Player& player);

@@ -6,6 +6,7 @@
 #include "SpriteField.h"
 #include "TimedPlayer.h"
 #include "Timings.h"
+#include "Progress.h"
 #include "Tours.h"
 #include "audio/Audio.h"
 #include "audio/mixer/Mixer.h"
@@ -269,6 +270,54 @@ bool measureStallsAndMemory(Game game) {
     return true;
 }
 
+/// The time from the start to the level page, and its longest frame.
+struct StartTimes {
+    double whole = INFINITY;
+    double longestFrame = INFINITY; ///< Of those that follow the first scene's set-up.
+};
+
+/// A start with `file` in the data directory, each time its least over the takes.
+std::optional<StartTimes> startWith(const ProgressFile& file) {
+    StartTimes least;
+    for (size_t take = 0; take < kTakes; ++take) {
+        const Shared<StartTimes> start;
+        const bool whole = inOwnProcess([&] {
+            const TempDirectory data;
+            file.prepare(data);
+            Stopwatch watch;
+            Stopwatch frame;
+            TimedPlayer player({Game::Bubble}, data.path());
+            frame.lap();
+            start->longestFrame = 0;
+            player.afterFrame = [&] { start->longestFrame = std::max(start->longestFrame, frame.lap()); };
+            startToLevelPage(player);
+            start->whole = watch.lap();
+        });
+        if (!whole)
+            return std::nullopt;
+        least = {std::min(least.whole, start->whole), std::min(least.longestFrame, start->longestFrame)};
+    }
+    return least;
+}
+
+/// However a progress file is damaged, the game reads it within a frame at every screen.
+bool measureDamagedStarts() {
+    const auto files = progressFilesAtTheirBound();
+    const auto packaged = startWith(files.front());
+    if (!packaged)
+        return false;
+    for (const ProgressFile& file : std::span(files).subspan(1)) {
+        const auto damaged = startWith(file);
+        if (!damaged)
+            return false;
+        printRow(file.name,
+                 formatted("%.0f ms, longest frame %.1f ms; package's %.0f ms, %.1f ms", damaged->whole,
+                           damaged->longestFrame, packaged->whole, packaged->longestFrame),
+                 formatted("no frame over %.1f ms", kFramePeriod), damaged->longestFrame <= kFramePeriod);
+    }
+    return true;
+}
+
 } // namespace
 
 int main() {
@@ -284,6 +333,10 @@ int main() {
         for (const BusyMoment& moment : moments)
             whole &= measureBusyMoment(moment);
     }
+
+    printHeading(formatted("From the start to the level page, with a progress file at its bound of %zu KB",
+                           kProgressFormat.bytes >> 10));
+    whole &= measureDamagedStarts();
 
     printHeading("Without drawing");
     for (const Game game : {Game::Bubble, Game::Race})
