@@ -6,6 +6,7 @@
 #include "io/Files.h"
 
 #include <CLI/CLI.hpp>
+#include <fcntl.h>
 #include <filesystem>
 #include <unistd.h>
 
@@ -105,16 +106,19 @@ std::string reason(const fs::path& way, const std::error_code& error) {
     return error.message();
 }
 
-/// What keeps files from being made in `directory`, if anything. Only a real file tells: permissions say
-/// nothing of read-only mounts or the superuser.
+/// What keeps files from being made in `directory`, if anything. Only the kernel can tell, since permissions
+/// alone say nothing of read-only mounts or the superuser, and it is asked in a way that leaves nothing
+/// behind, even when the process is killed: by making a file without a name, which vanishes with the process,
+/// or, where the file system cannot make one, by its own check of what this process may do there.
 std::error_code writeError(const fs::path& directory) {
-    std::string probe = directory / "probe-XXXXXX";
-    const int file = mkstemp(probe.data());
-    if (file < 0)
-        return {errno, std::generic_category()};
-    close(file);
-    unlink(probe.c_str());
-    return {};
+    if (const int file = open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600); file >= 0) {
+        close(file);
+        return {};
+    }
+    if (errno == EOPNOTSUPP || errno == EISDIR)
+        if (faccessat(AT_FDCWD, directory.c_str(), W_OK | X_OK, AT_EACCESS) == 0)
+            return {};
+    return {errno, std::generic_category()};
 }
 
 } // namespace

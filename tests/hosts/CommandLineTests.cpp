@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <set>
 #include <unistd.h>
 
 using testing::HasSubstr;
@@ -82,6 +83,26 @@ TEST(CommandLine, TheDataDirectoryIsMadeWhereALinkNamesOneNotYetMade) {
             builtFile("playtest") + " --scene MainMenuScene --data-dir " + data / given, "run 60\n");
         EXPECT_EQ(result.exitCode, 0) << given << ": " << result.errors;
         EXPECT_TRUE(data.has(made + "/good_rms")) << given;
+    }
+}
+
+TEST(CommandLine, TheStartLeavesNothingInTheDataDirectoryButTheGamesOwnFiles) {
+    const struct {
+        std::string options;
+        ProcessResult (*run)(const std::string&, const std::string&);
+        std::set<std::string> files;
+    } starts[] = {
+        {"", runProcess, {"UserData.db"}},
+        // Killed at its first removal, a start that made a file to see that it may write would leave it.
+        {"--scene MainScene", runKilledAtFirstRemoval, {"good_rms"}},
+    };
+    for (const auto& [options, run, files] : starts) {
+        const TempDirectory data;
+        run(builtFile("playtest") + " " + options + " --data-dir " + data.path(), "run 60\n");
+        std::set<std::string> found;
+        for (const auto& entry : fs::directory_iterator(data.path()))
+            found.insert(entry.path().filename());
+        EXPECT_EQ(found, files) << options;
     }
 }
 
