@@ -92,7 +92,7 @@ TEST(CommandLine, TheStartLeavesNothingInTheDataDirectoryButTheGamesOwnFiles) {
         ProcessResult (*run)(const std::string&, const std::string&);
         std::set<std::string> files;
     } starts[] = {
-        {"", runProcess, {"UserData.db"}},
+        {"", runProcess, {"UserData.db"}}, // Its player store removes its journal as it starts.
         // Killed at its first removal, a start that made a file to see that it may write would leave it.
         {"--scene MainScene", runKilledAtFirstRemoval, {"good_rms"}},
     };
