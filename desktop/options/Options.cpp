@@ -6,6 +6,7 @@
 #include "io/Files.h"
 
 #include <CLI/CLI.hpp>
+#include <fcntl.h>
 #include <filesystem>
 #include <unistd.h>
 
@@ -80,11 +81,44 @@ fs::path followingLinks(const fs::path& directory) {
     return way;
 }
 
-/// Only a real file tells: permissions say nothing of read-only mounts or the superuser.
-bool isWritable(const fs::path& directory) {
-    std::string probe = directory / "probe-XXXXXX";
-    const int file = mkstemp(probe.data());
-    return file >= 0 && close(file) == 0 && unlink(probe.c_str()) == 0;
+/// The first file on the way to `directory` that stands where a folder must be, if any.
+std::optional<fs::path> fileInTheWay(const fs::path& directory) {
+    fs::path way;
+    for (const fs::path& part : directory) {
+        way /= part;
+        std::error_code unknown;
+        if (fs::exists(way, unknown) && !fs::is_directory(way, unknown))
+            return way;
+    }
+    return std::nullopt;
+}
+
+/// Why the folder at the end of `way` could not be made or written, in a player's words.
+std::string reason(const fs::path& way, const std::error_code& error) {
+    if (error == std::errc::too_many_symbolic_link_levels)
+        return "its path runs round a loop of links";
+    if (const auto file = fileInTheWay(way))
+        return "the file " + file->string() + " stands where a folder must be";
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
+        return "this user may not write there";
+    if (error == std::errc::read_only_file_system)
+        return "it lies on a read-only disk";
+    return error.message();
+}
+
+/// What keeps files from being made in `directory`, if anything. Only the kernel can tell, since permissions
+/// alone say nothing of read-only mounts or the superuser, and it is asked in a way that leaves nothing
+/// behind, even when the process is killed: by making a file without a name, which vanishes with the process,
+/// or, where the file system cannot make one, by its own check of what this process may do there.
+std::error_code writeError(const fs::path& directory) {
+    if (const int file = open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600); file >= 0) {
+        close(file);
+        return {};
+    }
+    if (errno == EOPNOTSUPP || errno == EISDIR)
+        if (faccessat(AT_FDCWD, directory.c_str(), W_OK | X_OK, AT_EACCESS) == 0)
+            return {};
+    return {errno, std::generic_category()};
 }
 
 } // namespace
@@ -149,9 +183,12 @@ std::optional<std::string> Options::apply() const {
         return "there is no resources directory " + resources;
     const fs::path data =
         fs::absolute(dataDirectory.empty() ? userDataDirectory() : fs::path(dataDirectory), error);
-    fs::create_directories(followingLinks(data), error);
-    if (error || !isWritable(data))
-        return "cannot write to the data directory " + data.string();
+    const fs::path way = followingLinks(data);
+    fs::create_directories(way, error);
+    if (!error)
+        error = writeError(data);
+    if (error)
+        return "cannot write to the data directory " + data.string() + ": " + reason(way, error);
 
     files::setDirectories(fs::absolute(resources, error), data);
     Settings::shared().recordDirectory = files::writablePath();

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <set>
+#include <unistd.h>
 
 using testing::HasSubstr;
 
@@ -13,7 +15,23 @@ TEST(CommandLine, WhatIsWrongGetsOneLineAndAFailingExit) {
     data.write("file", "");
     fs::create_directory_symlink(data / "file/below", data / "into-a-file");
     fs::create_directory_symlink(data / "loop", data / "loop");
-    const std::pair<std::string, std::string> cases[] = {
+    fs::create_directory(data / "locked");
+    fs::permissions(data / "locked",
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    fs::permissions(data.path(), fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add);
+    // The superuser may write anywhere, so a folder that may not be written is tried by a plain user.
+    const std::string plainUser =
+        geteuid() == 0 ? "setpriv --reuid=nobody --regid=nogroup --clear-groups " : "";
+    const auto cannotWrite = [&](const std::string& directory, const std::string& reason) {
+        return "cannot write to the data directory " + data / directory + ": " + reason + "\n";
+    };
+    const std::string fileInTheWay = "the file " + data / "file" + " stands where a folder must be";
+    const struct {
+        std::string options;
+        std::string complaint;
+        std::string user = {};
+    } cases[] = {
         {"--fly", "--fly"},
         {"--game chess", "chess"},
         {"--scene Nowhere", "no screen Nowhere"},
@@ -26,15 +44,22 @@ TEST(CommandLine, WhatIsWrongGetsOneLineAndAFailingExit) {
         {"--catalogue-host :80", "not a host"},
         {"--size 540", "540x960"},
         {"--resources " + data / "none", "no resources"},
-        {"--data-dir " + data / "file/below", "cannot write"},
-        {"--data-dir " + data / "into-a-file", "cannot write"},
-        {"--data-dir " + data / "loop/below", "cannot write"},
+        {"--data-dir " + data / "file", cannotWrite("file", fileInTheWay)},
+        {"--data-dir " + data / "file/below", cannotWrite("file/below", fileInTheWay)},
+        {"--data-dir " + data / "into-a-file", cannotWrite("into-a-file", fileInTheWay)},
+        {"--data-dir " + data / "loop/below",
+         cannotWrite("loop/below", "its path runs round a loop of links")},
+        {"--data-dir " + data / "locked", cannotWrite("locked", "this user may not write there"), plainUser},
+        {"--data-dir " + data / "locked/below", cannotWrite("locked/below", "this user may not write there"),
+         plainUser},
     };
     for (const char* program : {"playtest", "fenwisp"}) {
-        for (const auto& [options, complaint] : cases) {
+        for (const auto& [options, complaint, user] : cases) {
             const auto result =
-                runProcess("XDG_DATA_HOME=" + data.path() + " " + builtFile(program) + " " + options);
-            EXPECT_NE(result.exitCode, 0) << options;
+                runProcess("XDG_DATA_HOME=" + data.path() + " " + user + builtFile(program) + " " + options);
+            const bool aboutADirectory =
+                options.starts_with("--data-dir") || options.starts_with("--resources");
+            EXPECT_EQ(result.exitCode, aboutADirectory ? 1 : 2) << options;
             EXPECT_THAT(result.errors, HasSubstr(complaint));
             EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
         }
@@ -58,6 +83,26 @@ TEST(CommandLine, TheDataDirectoryIsMadeWhereALinkNamesOneNotYetMade) {
             builtFile("playtest") + " --scene MainMenuScene --data-dir " + data / given, "run 60\n");
         EXPECT_EQ(result.exitCode, 0) << given << ": " << result.errors;
         EXPECT_TRUE(data.has(made + "/good_rms")) << given;
+    }
+}
+
+TEST(CommandLine, TheStartLeavesNothingInTheDataDirectoryButTheGamesOwnFiles) {
+    const struct {
+        std::string options;
+        ProcessResult (*run)(const std::string&, const std::string&);
+        std::set<std::string> files;
+    } starts[] = {
+        {"", runProcess, {"UserData.db"}}, // Its player store removes its journal as it starts.
+        // Killed at its first removal, a start that made a file to see that it may write would leave it.
+        {"--scene MainScene", runKilledAtFirstRemoval, {"good_rms"}},
+    };
+    for (const auto& [options, run, files] : starts) {
+        const TempDirectory data;
+        run(builtFile("playtest") + " " + options + " --data-dir " + data.path(), "run 60\n");
+        std::set<std::string> found;
+        for (const auto& entry : fs::directory_iterator(data.path()))
+            found.insert(entry.path().filename());
+        EXPECT_EQ(found, files) << options;
     }
 }
 
