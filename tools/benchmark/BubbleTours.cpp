@@ -66,8 +66,8 @@ std::vector<ProgressFile> progressFilesAtTheirBound() {
          }},
         {"one level over and over",
          [](const TempDirectory& data) {
-             data.write("levelConfig.xml", filledToTheBound("<levels><story id=\"1\">", "<item>3</item>",
-                                                            "</story></levels>"));
+             data.write("levelConfig.xml",
+                        filledToTheBound("<levels><story id=\"1\">", "<item>3</item>", "</story></levels>"));
          }},
     };
 }

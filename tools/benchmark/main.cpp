@@ -1,12 +1,12 @@
 // Measures the speed and memory of the engine and both games, and prints a table. Machines are noisy, so what
 // is compared is measured in turns, frame by frame, and each busy moment is played more than once.
 
+#include "Progress.h"
 #include "Report.h"
 #include "Shared.h"
 #include "SpriteField.h"
 #include "TimedPlayer.h"
 #include "Timings.h"
-#include "Progress.h"
 #include "Tours.h"
 #include "audio/Audio.h"
 #include "audio/mixer/Mixer.h"
