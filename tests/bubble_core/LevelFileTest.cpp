@@ -66,8 +66,8 @@ TEST(LevelFile, WhatDoesNotFitTheBoardIsLoggedAndRefused) {
                                         nested(5000, "<a id='1'>"),
                                         nested(5000, "<a b='</a>'>"),
                                         nested(5000, "<a><![CDATA[</a>]]>"),
-                                        nested(200000)};
-    const auto disguised = disguisedNestings();
+                                        nested(static_cast<int>(kLevelFormat.bytes / 7))};
+    const auto disguised = disguisedNestings(kLevelFormat.bytes);
     refused.insert(refused.end(), disguised.begin(), disguised.end());
     // The host may run the game on a thread with a small stack, which a parse nested that deep overruns.
     onSmallStack([&] {

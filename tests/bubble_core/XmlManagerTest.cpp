@@ -466,9 +466,9 @@ TEST_F(ProgressFiles, WhatTheGameCouldHaveWrittenIsReadAndNoStoryPastThePackages
 
 TEST_F(ProgressFiles, AFileNestedFarDeeperThanItsFormatIsSetAsideWithoutOverrunningASmallStack) {
     std::string deep = "<r>";
-    for (int level = 0; level < 5000; ++level)
+    while (deep.size() < kProgressFormat.bytes - 10)
         deep += "<s id='1'>";
-    auto texts = disguisedNestings();
+    auto texts = disguisedNestings(kProgressFormat.bytes);
     texts.push_back(deep);
     texts.push_back("<r><s id='1'><i>0<x/></i></s></r>");
     for (const std::string name : {"storyConfig.xml", "levelConfig.xml"}) {
