@@ -11,6 +11,9 @@
 
 namespace {
 
+constexpr char kNotWellFormed[] = "it is not well formed, names an entity of its own, or goes past its "
+                                  "format in length, depth or attributes";
+
 std::nullopt_t refuse(const char* reason) {
     engine::logLine("progress file refused: %s", reason);
     return std::nullopt;
@@ -130,8 +133,7 @@ std::optional<std::vector<structStory>> readStories(const std::string& text, con
     TiXmlDocument document;
     TiXmlElement* root = xml::parse(document, text, kProgressFormat);
     if (!root)
-        return refuse("it is not well formed, names an entity of its own, or goes past its format in length, "
-                      "depth or attributes");
+        return refuse(kNotWellFormed);
 
     // The file is read at every screen: what it lacks or cannot read is told of once, not at each read.
     static std::string lastTold;
@@ -157,8 +159,7 @@ std::optional<std::map<int, std::vector<int>>> readLevelStars(const std::string&
     TiXmlDocument document;
     TiXmlElement* root = xml::parse(document, text, kProgressFormat);
     if (!root)
-        return refuse("it is not well formed, names an entity of its own, or goes past its format in length, "
-                      "depth or attributes");
+        return refuse(kNotWellFormed);
 
     std::map<int, std::vector<int>> byStory;
     for (TiXmlElement* story : xml::children(*root)) {

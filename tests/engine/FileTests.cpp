@@ -181,6 +181,15 @@ TEST_F(FileTest, PropertyListsThatAreBrokenOrBottomlessAreRefused) {
         EXPECT_FALSE(Property::parse(text));
 }
 
+TEST_F(FileTest, AReadWithABoundStopsOneBytePastIt) {
+    // Larger than one block of the reading, so that the bound must cut a block short.
+    const std::string content(100'000, 'x');
+    data.write("long", content);
+    for (const size_t most : {size_t(0), size_t(99'999), size_t(100'000), size_t(40'000)})
+        EXPECT_EQ(files::read(data / "long", most), content.substr(0, most + 1)) << most;
+    EXPECT_EQ(files::read(data / "long"), content);
+}
+
 TEST_F(FileTest, TheXmlReaderStopsAtItsBoundsAndAtAnEntityOfItsOwn) {
     struct Heard : SaxDelegate {
         std::string story;
