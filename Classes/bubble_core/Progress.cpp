@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <span>
 
 namespace {
@@ -55,14 +56,30 @@ std::pair<int, int> rangeOf(StoryField field, TiXmlElement& story, TiXmlElement*
     }
 }
 
-/// Whether `field` of `story` can hold `text`: a name with room for it, or a number within its range. A
-/// damaged lock that read as 0 would open a world, a count past the world's levels would offer levels that
-/// are not there, and a name without room would take the whole file with it.
-bool isReadable(StoryField field, const char* text, TiXmlElement& story, TiXmlElement* packaged) {
+/// By picture field, the names that the package's stories give it.
+using Pictures = std::array<std::set<std::string, std::less<>>, kLockedField>;
+
+Pictures picturesOf(const std::vector<TiXmlElement*>& stories) {
+    Pictures pictures;
+    for (TiXmlElement* story : stories) {
+        for (const StoryField field : {kTitleField, kOpenField, kClosedField}) {
+            if (const TiXmlElement* name = storyField(*story, field); name && name->GetText())
+                pictures[field].insert(name->GetText());
+        }
+    }
+    return pictures;
+}
+
+/// Whether `field` of `story` can hold `text`: a picture of the package's with room for its name, or a
+/// number within its range. A damaged lock that read as 0 would open a world, a count past the world's
+/// levels would offer levels that are not there, a name without room would take the whole file with it, and
+/// a picture that the package lacks would leave the world's page empty.
+bool isReadable(StoryField field, const char* text, TiXmlElement& story, TiXmlElement* packaged,
+                const std::optional<Pictures>& pictures) {
     if (!text)
         return false;
     if (field < kLockedField)
-        return std::strlen(text) < kNameRoom[field];
+        return std::strlen(text) < kNameRoom[field] && (!pictures || (*pictures)[field].contains(text));
     const auto number = wholeNumber(text);
     const auto [least, most] = rangeOf(field, story, packaged);
     return number && *number >= least && *number <= most;
@@ -104,6 +121,8 @@ StoriesPutIn completeStories(TiXmlElement& root, TiXmlElement* packaged) {
         stories.resize(packagedStories.size());
     }
 
+    // Without a package any name with room for it is a picture, for there are none to tell it from.
+    const auto pictures = packaged ? std::optional(picturesOf(packagedStories)) : std::nullopt;
     // The count comes before the won levels, which it bounds.
     constexpr StoryField kOrder[] = {kTitleField,  kOpenField,  kClosedField,
                                      kLockedField, kCountField, kClearedField};
@@ -112,11 +131,11 @@ StoriesPutIn completeStories(TiXmlElement& root, TiXmlElement* packaged) {
         TiXmlElement* packagedStory = place < packagedStories.size() ? packagedStories[place] : nullptr;
         for (const StoryField field : kOrder) {
             TiXmlElement* element = storyField(story, field);
-            if (element && isReadable(field, element->GetText(), story, packagedStory))
+            if (element && isReadable(field, element->GetText(), story, packagedStory, pictures))
                 continue;
             putIn.unreadable += element && element->GetText();
             const TiXmlElement* given = packagedStory ? storyField(*packagedStory, field) : nullptr;
-            const char* text = given && isReadable(field, given->GetText(), story, packagedStory)
+            const char* text = given && isReadable(field, given->GetText(), story, packagedStory, pictures)
                                    ? given->GetText()
                                    : kFieldDefaults[field];
             if (!element)

@@ -3,6 +3,7 @@
 #include "core/Handle.h"
 
 #include <algorithm>
+#include <cstring>
 #include <expat.h>
 #include <string>
 
@@ -14,6 +15,7 @@ struct Reading {
     XML_Parser parser;
     SaxDelegate& delegate;
     const XmlBounds& bounds;
+    size_t mostHandedOn; ///< Of names, attribute values and text, in bytes.
     int depth = 0;
     bool isStopped = false;
     std::string text = {};
@@ -38,6 +40,16 @@ struct Reading {
         XML_StopParser(parser, XML_FALSE);
     }
 
+    /// Counts what is handed on to the delegate, and stops the reading once that is more than the text
+    /// could hold. False when it has stopped.
+    bool handsOn(size_t bytes) {
+        if (bytes > mostHandedOn)
+            stop();
+        else
+            mostHandedOn -= bytes;
+        return !isStopped;
+    }
+
     /// The delegate, once it has been given the text that came before this tag.
     SaxDelegate& atTag() {
         if (!text.empty())
@@ -46,6 +58,12 @@ struct Reading {
         return delegate;
     }
 };
+
+/// Stops the reading at `pointer`, unless it has stopped already.
+void stopAt(void* pointer) {
+    if (Reading* reading = Reading::of(pointer))
+        reading->stop();
+}
 
 } // namespace
 
@@ -56,7 +74,9 @@ bool parseXml(std::string_view xml, SaxDelegate& delegate, const XmlBounds& boun
     if (!parser)
         return false;
 
-    Reading reading{parser.get(), delegate, bounds};
+    // Without declarations nothing that the reading hands on is longer than the text it comes from. An
+    // element's end hands on again the name that its start did.
+    Reading reading{parser.get(), delegate, bounds, xml.size()};
     XML_SetUserData(parser.get(), &reading);
     XML_SetElementHandler(
         parser.get(),
@@ -66,6 +86,11 @@ bool parseXml(std::string_view xml, SaxDelegate& delegate, const XmlBounds& boun
                 return;
             if (++reading->depth > reading->bounds.deepest || !reading->isWithinAttributes(attributes))
                 return reading->stop();
+            size_t length = std::strlen(name);
+            for (const char** pair = attributes; *pair; ++pair)
+                length += std::strlen(*pair);
+            if (!reading->handsOn(length))
+                return;
             reading->atTag().startElement(name);
             for (; *attributes; attributes += 2)
                 reading->delegate.attribute(attributes[0], attributes[1]);
@@ -77,21 +102,24 @@ bool parseXml(std::string_view xml, SaxDelegate& delegate, const XmlBounds& boun
             }
         });
     XML_SetCharacterDataHandler(parser.get(), [](void* self, const char* text, int length) {
-        if (Reading* reading = Reading::of(self))
+        if (Reading* reading = Reading::of(self); reading && reading->handsOn(length))
             reading->text.append(text, length);
     });
-    // An entity can stand for others, and they for more: none of our files declares one.
+    // An entity can stand for others, and they for more, and a default of an attribute list is copied into
+    // every element that it names: none of our files declares anything.
     XML_SetEntityDeclHandler(parser.get(), [](void* self, const char*, int, const char*, int, const char*,
-                                              const char*, const char*, const char*) {
-        if (Reading* reading = Reading::of(self))
-            reading->stop();
+                                              const char*, const char*, const char*) { stopAt(self); });
+    XML_SetAttlistDeclHandler(parser.get(), [](void* self, const char*, const char*, const char*, const char*,
+                                               int) { stopAt(self); });
+    XML_SetElementDeclHandler(parser.get(), [](void* self, const char*, XML_Content* model) {
+        XML_FreeContentModel(static_cast<Reading*>(self)->parser, model);
+        stopAt(self);
     });
+    XML_SetNotationDeclHandler(
+        parser.get(), [](void* self, const char*, const char*, const char*, const char*) { stopAt(self); });
     // A reference to an entity that is declared nowhere, or after a declaration that was not read, would be
     // skipped without a word: the text read would not be the text written.
-    XML_SetSkippedEntityHandler(parser.get(), [](void* self, const char*, int) {
-        if (Reading* reading = Reading::of(self))
-            reading->stop();
-    });
+    XML_SetSkippedEntityHandler(parser.get(), [](void* self, const char*, int) { stopAt(self); });
     return XML_Parse(parser.get(), xml.data(), static_cast<int>(xml.size()), XML_TRUE) == XML_STATUS_OK &&
            !reading.isStopped;
 }

@@ -130,15 +130,30 @@ TEST_F(LevelLoading, TheCopyIsMadeOnceAndAgainWhenDamaged) {
     load(encoded);
     EXPECT_THAT(picture(), ElementsAre("5.......", "........"));
 
-    // A copy no longer than a level can be is read; a longer one is none that the game wrote.
+    // A copy that the game could have written is read. One past the bounds that the README gives a level,
+    // 256 KB and one attribute an element, or one whose document type declares anything, is none that it
+    // wrote.
     const std::string mine = levelText({"5.......", "........"});
-    data.write("Volcano_12.xml", mine + std::string(kLevelFormat.bytes - mine.size(), '\n'));
-    load(encoded);
-    EXPECT_THAT(picture(), ElementsAre("5.......", "........"));
-    data.write("Volcano_12.xml", mine + std::string(kLevelFormat.bytes + 1 - mine.size(), '\n'));
-    load(encoded);
-    EXPECT_THAT(picture(), ElementsAre("...2....", "........"));
-    EXPECT_EQ(data.read("Volcano_12.xml"), base64Decode(encoded));
+    const std::string body = mine.substr(std::string_view("<Level>").size());
+    const size_t kBound = 256 * 1024;
+    const std::pair<std::string, bool> copies[] = {
+        {mine + std::string(kBound - mine.size(), '\n'), true},
+        {mine + std::string(kBound + 1 - mine.size(), '\n'), false},
+        {"<Level v='1'>" + body, true},
+        {"<Level v='1' w='2'>" + body, false},
+        {"<!DOCTYPE Level SYSTEM 'level.dtd'>" + mine, true},
+        {"<!DOCTYPE Level [<!-- a note -->]>" + mine, true},
+        {"<!DOCTYPE Level [<!ATTLIST x v CDATA 'AAAA'>]>" + mine, false},
+        {"<!DOCTYPE Level [<!ELEMENT Level ANY>]>" + mine, false},
+        {"<!DOCTYPE Level [<!NOTATION n SYSTEM 'n'>]>" + mine, false},
+    };
+    for (const auto& [copy, isRead] : copies) {
+        SCOPED_TRACE(copy.substr(0, 60));
+        data.write("Volcano_12.xml", copy);
+        load(encoded);
+        EXPECT_THAT(picture(), ElementsAre(isRead ? "5......." : "...2....", "........"));
+        EXPECT_EQ(data.read("Volcano_12.xml"), isRead ? copy : base64Decode(encoded));
+    }
 
     data.write("Volcano_12.xml", "<Level><MinCol>");
     load(encoded);

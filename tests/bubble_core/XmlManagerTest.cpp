@@ -31,6 +31,9 @@ std::string replaced(std::string text, const std::string& what, const std::strin
 const std::string kStories = "<r>" + storyText("one.png", 0) + storyText("two.png", 1) + "</r>";
 const std::string kLevels = R"(<r><s id="2"><i>0</i></s><s id="1"><i>0</i></s></r>)";
 
+/// How long the README says a progress file may be.
+constexpr size_t kReadmeBound = 32 * 1024;
+
 class ProgressFiles : public Test {
 protected:
     ProgressFiles() {
@@ -141,9 +144,12 @@ TEST_F(ProgressFiles, WonCountsAreReadWithinTheStoryAndAStoryMissingFromTheLevel
 }
 
 TEST_F(ProgressFiles, AFieldThatAStoryHasLostTakesThePackagesAndNoOtherFieldsText) {
-    // The second story as the package has it is "two.png", open  1.png, shut.png, locked, 0 of 9 won.
-    package.write("storyConfig.xml",
-                  "<r>" + storyText("one.png", 0, "0", 9) + storyText("two.png", 1, "0", 9) + "</r>");
+    // The second story as the package has it is "two.png", open  1.png, shut.png, locked, 0 of 9 won. Its
+    // first story has the pictures that the player's second story shows.
+    package.write("storyConfig.xml", "<r><s><title>mine.png</title><openPicture>mine open.png</openPicture>"
+                                     "<lockedPicture>mine shut.png</lockedPicture><locked>0</locked><won>0"
+                                     "</won><levels>9</levels></s>" +
+                                         storyText("two.png", 1, "0", 9) + "</r>");
     const std::string fields[] = {"<title>mine.png</title>",
                                   "<openPicture>mine open.png</openPicture>",
                                   "<lockedPicture>mine shut.png</lockedPicture>",
@@ -156,9 +162,15 @@ TEST_F(ProgressFiles, AFieldThatAStoryHasLostTakesThePackagesAndNoOtherFieldsTex
         std::vector<std::string> damaged; ///< Texts that the field cannot hold, which count as its loss.
     };
     const Loss losses[] = {
-        {"title", {"two.png", "mine open.png", "mine shut.png", 1, 5, true}, {std::string(255, 't')}},
-        {"openPicture", {"mine.png", "open  1.png", "mine shut.png", 1, 5, true}, {std::string(255, 'o')}},
-        {"lockedPicture", {"mine.png", "mine open.png", "shut.png", 1, 5, true}, {std::string(258, 'l')}},
+        {"title",
+         {"two.png", "mine open.png", "mine shut.png", 1, 5, true},
+         {std::string(255, 't'), "nosuch.png", "shut.png"}},
+        {"openPicture",
+         {"mine.png", "open  1.png", "mine shut.png", 1, 5, true},
+         {std::string(255, 'o'), "nosuch.png", "mine.png"}},
+        {"lockedPicture",
+         {"mine.png", "mine open.png", "shut.png", 1, 5, true},
+         {std::string(258, 'l'), "nosuch.png", "Mine shut.png"}},
         {"locked",
          {"mine.png", "mine open.png", "mine shut.png", 1, 5, true},
          {"yes", "\xB0", "0 or 1", "2", "-1"}},
@@ -183,7 +195,7 @@ TEST_F(ProgressFiles, AFieldThatAStoryHasLostTakesThePackagesAndNoOtherFieldsTex
                 else if (harm)
                     story += "<" + loss.without + ">" + *harm + "</" + loss.without + ">";
             }
-            data.write("storyConfig.xml", "<r>" + storyText("one.png", 0, "1") + story + "</s></r>");
+            data.write("storyConfig.xml", "<r>" + storyText("two.png", 0, "1") + story + "</s></r>");
             const LogCapture lines;
             ASSERT_TRUE(progress.SetStoryInfo());
             EXPECT_EQ(lines.has("cannot be read"), harm && !harm->empty());
@@ -212,13 +224,15 @@ TEST_F(ProgressFiles, AFieldThatAStoryHasLostTakesThePackagesAndNoOtherFieldsTex
         }
     }
 
-    // What only just fits, numbers at the ends of their ranges, and numbers with a sign or white space
+    // Names that only just fit, numbers at the ends of their ranges, and numbers with a sign or white space
     // about them are the player's own.
+    const std::string longest = "<r><s><title>" + std::string(254, 't') + "</title><openPicture>" +
+                                std::string(254, 'o') + "</openPicture><lockedPicture>" +
+                                std::string(257, 'l') + "</lockedPicture>";
+    package.write("storyConfig.xml", longest + "<levels>9</levels></s>" + storyText("two.png", 1) + "</r>");
     data.write("storyConfig.xml",
-               "<r><s><title>" + std::string(254, 't') + "</title><openPicture>" + std::string(254, 'o') +
-                   "</openPicture><lockedPicture>" + std::string(257, 'l') +
-                   "</lockedPicture><locked> +0\n</locked><won>\t9 </won><levels>+9"
-                   "</levels></s><s><locked>1</locked><won>0</won><levels>1</levels></s></r>");
+               longest + "<locked> +0\n</locked><won>\t9 </won><levels>+9</levels></s><s><locked>1"
+                         "</locked><won>0</won><levels>1</levels></s></r>");
     ASSERT_TRUE(progress.SetStoryInfo());
     ASSERT_EQ(progress.stories.size(), 2);
     const structStory& kept = progress.stories[0];
@@ -240,7 +254,7 @@ TEST_F(ProgressFiles, AStoryThatAFileLacksIsThePackagesAndCanBeOpened) {
         int firstWon;
     };
     const Lack lacks[] = {{"<r/>", "one.png", 0},
-                          {"<r>" + storyText("mine.png", 0, "2") + "</r>", "mine.png", 2}};
+                          {"<r>" + storyText("two.png", 0, "2") + "</r>", "two.png", 2}};
     for (const Lack& lack : lacks) {
         SCOPED_TRACE(lack.text);
         data.write("storyConfig.xml", lack.text);
@@ -350,11 +364,14 @@ TEST_F(ProgressFiles, ADamagedFileIsSetAsideAndCopiedAfresh) {
         {"levelConfig.xml", "<r><s><i>0</i></s></r>"},
         {"levelConfig.xml", R"(<r><s id="1"><i/></s></r>)"},
         {"levelConfig.xml", R"(<r><s id="1"><i>3</i></s>)"},
-        {"storyConfig.xml", kStories + std::string(kProgressFormat.bytes + 1 - kStories.size(), ' ')},
+        {"storyConfig.xml", kStories + std::string(kReadmeBound + 1 - kStories.size(), ' ')},
         {"levelConfig.xml", R"(<r><s id="1" id2="1"><i>3</i></s></r>)"},
         {"storyConfig.xml", "<!DOCTYPE r SYSTEM 'x'>" + replaced(kStories, "<won>0", "<won>&e;0")},
         {"storyConfig.xml",
          "<!DOCTYPE r [%p;<!ENTITY e 'v'>]>" + replaced(kStories, "one.png", "one&e;.png")},
+        {"storyConfig.xml", "<!DOCTYPE r [<!ATTLIST won v CDATA '\xFF\xFF'>]>" + kStories},
+        {"levelConfig.xml", "<!DOCTYPE r [<!ELEMENT r ANY>]>" + kLevels},
+        {"levelConfig.xml", "<!DOCTYPE r [<!NOTATION n SYSTEM 'n'>]>" + kLevels},
     };
     for (const auto& [name, text] : damaged) {
         SCOPED_TRACE(text);
@@ -435,8 +452,9 @@ TEST_F(ProgressFiles, AFileThatCannotBeReadIsNeverWrittenOverAndThePackagesStand
 
 TEST_F(ProgressFiles, WhatTheGameCouldHaveWrittenIsReadAndNoStoryPastThePackagesIsShown) {
     const std::string texts[] = {
-        kStories + std::string(kProgressFormat.bytes - kStories.size(), ' '),
-        "<!DOCTYPE r>" + replaced(kStories, "one.png", "one&amp;&#x41;.png"),
+        kStories + std::string(kReadmeBound - kStories.size(), ' '),
+        "<!DOCTYPE r SYSTEM 'r.dtd' [<!-- a note -->]>" + kStories,
+        "<!DOCTYPE r>" + replaced(kStories, "one.png", "&#x74;w&#111;.png"),
     };
     for (const std::string& text : texts) {
         data.write("storyConfig.xml", text);
@@ -445,7 +463,7 @@ TEST_F(ProgressFiles, WhatTheGameCouldHaveWrittenIsReadAndNoStoryPastThePackages
         EXPECT_FALSE(data.has("storyConfig.xml.damaged"));
         EXPECT_EQ(progress.stories.size(), 2);
     }
-    EXPECT_STREQ(progress.stories[0].titleFrame, "one&A.png");
+    EXPECT_STREQ(progress.stories[0].titleFrame, "two.png");
 
     // Stories that the package lacks have no pictures and no levels: they are left out, and the next save
     // leaves them out too.

@@ -219,6 +219,10 @@ TEST_F(FileTest, TheXmlReaderStopsAtItsBoundsAndAtAnEntityOfItsOwn) {
         {"<!DOCTYPE a [<!ENTITY e 'ee'>]><a>&e;</a>", {}, false, ""},
         {"<!DOCTYPE a SYSTEM 'a.dtd'><a>x&e;</a>", {}, false, "a"},
         {"<!DOCTYPE a [%p;<!ENTITY e 'v'>]><a>x&e;</a>", {}, false, "a"},
+        {"<!DOCTYPE a [<!ATTLIST a v CDATA 'copied'>]><a/>", {}, false, ""},
+        {"<!DOCTYPE a [<!ELEMENT a EMPTY>]><a/>", {}, false, ""},
+        {"<!DOCTYPE a [<!NOTATION n SYSTEM 'n'>]><a/>", {}, false, ""},
+        {"<!DOCTYPE a SYSTEM 'a.dtd' [<?note?><!-- declares nothing -->]><a/>", {}, true, "a/"},
         {"<!DOCTYPE a SYSTEM 'a.dtd'><a/>", {}, true, "a/"}, // as property lists begin
         {"<!DOCTYPE a><a>&quot;&#65;</a>", {}, true, "a'\"A'/"},
     };

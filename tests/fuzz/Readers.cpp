@@ -38,13 +38,28 @@ void stage(Node* node) {
     director.shutDown();
 }
 
-/// How deep the elements of `document` lie, found without recursing: a tree deeper than its bound must fail
-/// here, not overrun the stack in a walk of it.
-int depthOf(TiXmlDocument& document) {
-    int depth = 0;
+/// What a document holds: how deep its elements lie, and how long their names, attributes and texts are
+/// together.
+struct Shape {
     int deepest = 0;
+    size_t length = 0;
+};
+
+/// The shape of `document`, found without recursing: a tree deeper than its bound must fail here, not
+/// overrun the stack in a walk of it.
+Shape shapeOf(TiXmlDocument& document) {
+    Shape shape;
+    const auto measure = [&](const TiXmlElement& element) {
+        shape.length += element.ValueStr().size();
+        for (const TiXmlAttribute* pair = element.FirstAttribute(); pair; pair = pair->Next())
+            shape.length += pair->NameTStr().size() + pair->ValueStr().size();
+        for (const TiXmlNode* child = element.FirstChild(); child; child = child->NextSibling())
+            shape.length += child->ToText() ? child->ValueStr().size() : 0;
+    };
+    int depth = 0;
     for (TiXmlNode* element = document.FirstChildElement(); element;) {
-        deepest = std::max(deepest, ++depth);
+        shape.deepest = std::max(shape.deepest, ++depth);
+        measure(*element->ToElement());
         if (TiXmlElement* child = element->FirstChildElement()) {
             element = child;
             continue;
@@ -54,16 +69,18 @@ int depthOf(TiXmlDocument& document) {
         element = element == &document ? nullptr : element->NextSiblingElement();
         --depth;
     }
-    return deepest;
+    return shape;
 }
 
 /// Reads `text` as the game reads a file of ours, on a stack as small as a host's drawing thread may have.
-/// Whatever the text, the document stays within its bound.
+/// Whatever the text, the document stays within its bound, and holds no more than three times the text: a
+/// byte that is no character is read as one of three.
 void readXml(const std::string& text, const XmlBounds& format, const std::function<void()>& asTheGame) {
     onSmallStack([&] {
         TiXmlDocument document;
         xml::parse(document, text, format);
-        require(depthOf(document) <= format.deepest);
+        const Shape shape = shapeOf(document);
+        require(shape.deepest <= format.deepest && shape.length <= 3 * text.size());
         asTheGame();
     });
 }

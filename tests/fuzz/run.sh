@@ -23,7 +23,8 @@ disguised() {
 }
 
 # Texts as long as a file of the format may be, which cost the most there: attributes without end, elements
-# without end, and one story over and over. bounded BYTES
+# without end, one story over and over, and a default that a reading would copy into every element. And the
+# file FILE of the format a little past its bound, so that the fuzzer's inputs grow that long. bounded BYTES FILE
 bounded() {
     # repeated HEAD UNIT TAIL NAME: UNIT as often as fits, with # numbered in each
     repeated() {
@@ -45,6 +46,10 @@ bounded() {
     repeated '<stories>' '<a/>' '</stories>' many
     repeated '<stories>' "$(sed -n '/<story>/,/<\/story>/p' storyConfig.xml | head -8 | tr -d ' \n')" \
         '</stories>' stories
+    { printf "<!DOCTYPE stories [<!ATTLIST a v CDATA '" && head -c $((bytes / 2)) /dev/zero | tr '\0' A &&
+        printf "'>]><stories>" && printf -- '<a/>%.0s' $(seq $(((bytes / 2 - 64) / 4))) &&
+        printf '</stories>'; } >"$corpus/defaults"
+    { cat "$2" && head -c $((bytes + 64)) /dev/zero | tr '\0' ' '; } | head -c $((bytes + 64)) >"$corpus/past"
 }
 
 # Each input of the file readers has this long at the most: reading a file at its bound costs milliseconds.
@@ -54,13 +59,13 @@ level)
     for file in assets/LevelData/*/*_1.xml; do base64 -d "$file" >"$corpus/${file##*/}"; done
     cp assets/LevelData/Forest/Forest_2.xml "$corpus"
     disguised
-    bounded $((256 << 10))
+    bounded $((256 << 10)) "$corpus/Forest_1.xml"
     limits=(-timeout=2 -max_len=$(((256 << 10) + 64)))
     ;;
 progress)
     cp storyConfig.xml levelConfig.xml "$corpus"
     disguised
-    bounded $((32 << 10))
+    bounded $((32 << 10)) storyConfig.xml
     limits=(-timeout=2 -max_len=$(((32 << 10) + 64)))
     ;;
 record) head -c 528 /dev/zero >"$corpus/zeros" ;;
