@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr char kNotWellFormed[] = "it is not well formed, names an entity of its own, or goes past its "
-                                  "format in length, depth or attributes";
+constexpr char kNotWellFormed[] = "it is not well formed, declares something, names an entity of its own, "
+                                  "or goes past its format in length, depth or attributes";
 
 std::nullopt_t refuse(const char* reason) {
     engine::logLine("progress file refused: %s", reason);
