@@ -70,7 +70,8 @@ std::vector<Field> recordFields() {
     return fields;
 }
 
-/// Takes all values of the open file or none, and closes it.
+/// Takes all values of the open file or none, and closes it. A file with more bytes than the record is
+/// damaged, as one with fewer is.
 bool takeOpenRecord() {
     const std::vector<Field> fields = recordFields();
     std::vector<int> values;
@@ -79,8 +80,9 @@ bool takeOpenRecord() {
         if (value && *value >= field.least && *value <= field.most)
             values.push_back(std::min(*value, field.ceiling));
     }
+    const bool isWhole = WqRMS::isAtEnd();
     WqRMS::close();
-    if (values.size() != fields.size())
+    if (values.size() != fields.size() || !isWhole)
         return false;
 
     for (size_t i = 0; i < fields.size(); ++i)

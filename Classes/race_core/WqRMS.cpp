@@ -31,7 +31,7 @@ WqRMS::OpenFile WqRMS::saveFile(const std::string& name) {
 }
 
 std::optional<WqRMS::OpenFile> WqRMS::readFile(const std::string& name) {
-    if (auto bytes = files::read(getFilePath(name)))
+    if (auto bytes = files::read(getFilePath(name), kMostBytes))
         return OpenFile{std::move(*bytes)};
     return std::nullopt;
 }

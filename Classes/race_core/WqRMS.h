@@ -15,6 +15,9 @@ public:
 
     static inline std::optional<OpenFile> curFile;
 
+    /// The game's record, 132 integers. A longer file is read no further than one byte past it.
+    static constexpr size_t kMostBytes = 528;
+
     /// Opens `name` as `curFile`.
     WqRMS(const std::string& name, bool forRead);
 
@@ -32,6 +35,9 @@ public:
 
     /// Nothing at the end of the file.
     static std::optional<int> readInt();
+
+    /// True when every byte of the open file has been read.
+    static bool isAtEnd() { return isExist() && curFile->position == curFile->bytes.size(); }
 
     /// 0, or `EOF` when the file could not be written, which is logged.
     static int close();

@@ -12,6 +12,10 @@ namespace {
 
 constexpr char kFileName[] = "defaults.txt";
 
+/// The longest file that the game writes: its one line, "num -2147483648". A longer one is damaged, so that
+/// reading it costs no more than that.
+constexpr size_t kMostBytes = 16;
+
 } // namespace
 
 UserDefaults& UserDefaults::shared() {
@@ -57,7 +61,7 @@ void UserDefaults::load() {
     m_isUnsaved = false;
     m_isUnreadable = false;
 
-    const auto text = files::read(path);
+    const auto text = files::read(path, kMostBytes);
     if (std::error_code unknown; !text && std::filesystem::exists(path, unknown)) {
         // It may hold the player's values and be readable later.
         logLine("%s cannot be read; it is kept as it is", path.c_str());
@@ -65,13 +69,13 @@ void UserDefaults::load() {
         return;
     }
     std::istringstream lines(text.value_or(""));
-    for (std::string key; lines >> key;) {
-        // Without its line end, a number may have lost digits.
-        if (!(lines >> m_values[key]) || lines.get() != '\n') {
-            m_values.clear();
-            files::setAside(path);
-            return;
-        }
+    bool isSound = !text || text->size() <= kMostBytes;
+    // Without its line end, a number may have lost digits.
+    for (std::string key; isSound && lines >> key;)
+        isSound = lines >> m_values[key] && lines.get() == '\n';
+    if (!isSound) {
+        m_values.clear();
+        files::setAside(path);
     }
 }
 

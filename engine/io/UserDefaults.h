@@ -5,7 +5,8 @@
 
 namespace engine {
 
-/// Small named integers that outlast the process, in the writable directory.
+/// Small named integers that outlast the process, in the writable directory. A file longer than the one line
+/// that the game keeps there, 16 bytes, is damaged: it is set aside unread.
 class UserDefaults {
 public:
     static UserDefaults& shared();

@@ -238,6 +238,28 @@ TEST_P(HarmedFile, OnAFullDisk) {
 
 INSTANTIATE_TEST_SUITE_P(Each, HarmedFile, testing::ValuesIn(kFiles), testing::PrintToStringParamName());
 
+/// A file of fixed length, made one byte longer than the longest that the game writes.
+class PastItsBound : public HarmedFile {};
+
+TEST_P(PastItsBound, IsDamaged) {
+    const bool isRecord = file.name == "good_rms";
+    std::string bytes = data.read(file.name);
+    bytes.resize(isRecord ? 529 : 17, isRecord ? '\0' : '\n');
+    expectRecovery(bytes);
+}
+
+namespace {
+
+const SavedFile& savedFile(const std::string& name) {
+    return *std::ranges::find(kFiles, name, &SavedFile::name);
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Each, PastItsBound,
+                         testing::Values(savedFile("defaults.txt"), savedFile("good_rms")),
+                         testing::PrintToStringParamName());
+
 TEST(SavePoint, WritesWhatFoundTheDiskFull) {
     using Playing = std::optional<Player>;
     const std::pair<const char*, void (*)(Playing&)> savePoints[] = {

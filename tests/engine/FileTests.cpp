@@ -132,6 +132,24 @@ TEST_F(FileTest, DefaultsLastAndTheLatestDamagedFileIsKept) {
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(data.path())), 2);
 }
 
+TEST_F(FileTest, ADefaultsFileLongerThanTheGameWritesIsDamaged) {
+    UserDefaults::shared().setInteger("num", INT_MIN);
+    EXPECT_EQ(UserDefaults().integer("num", 0), INT_MIN);
+    const auto padded = [](size_t bytes) { return "num" + std::string(bytes - 5, ' ') + "1\n"; };
+    data.write("defaults.txt", padded(16));
+    EXPECT_EQ(UserDefaults().integer("num", 0), 1);
+
+    for (const std::string& damaged :
+         {padded(17), "num 1\n" + std::string(11, '\n'), std::string(100'000, 'k') + " 1\n"}) {
+        data.write("defaults.txt", damaged);
+        UserDefaults defaults;
+        EXPECT_EQ(defaults.integer("num", 5), 5);
+        EXPECT_EQ(data.read("defaults.txt.damaged"), damaged);
+        defaults.setInteger("num", 7);
+        EXPECT_EQ(data.read("defaults.txt"), "num 7\n");
+    }
+}
+
 TEST_F(FileTest, ADefaultThatFoundTheDiskFullIsWrittenByTheNextTry) {
     const std::pair<const char*, void (*)(UserDefaults&)> retries[] = {
         {"the same value again", [](UserDefaults& defaults) { defaults.setInteger("num", 5); }},

@@ -117,7 +117,7 @@ void progress(const std::string& bytes) {
 }
 
 void record(const std::string& bytes) {
-    require(!Shop::restore(bytes) || bytes.size() >= 528);
+    require(!Shop::restore(bytes) || bytes.size() == 528);
 }
 
 void frames(const std::string& bytes) {

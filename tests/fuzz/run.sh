@@ -68,7 +68,11 @@ progress)
     bounded $((32 << 10)) storyConfig.xml
     limits=(-timeout=2 -max_len=$(((32 << 10) + 64)))
     ;;
-record) head -c 528 /dev/zero >"$corpus/zeros" ;;
+record)
+    head -c 528 /dev/zero >"$corpus/zeros"
+    head -c 529 /dev/zero >"$corpus/past-the-bound"
+    limits=(-timeout=2 -max_len=$((528 + 64)))
+    ;;
 frames) cp fengmian.plist guan.plist "$corpus" ;;
 font) cp ./*.fnt "$corpus" ;;
 pack) cp feiji0.xml fengz.xml level00.xml zidan0.xml "$corpus" ;;

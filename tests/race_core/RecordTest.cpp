@@ -88,8 +88,15 @@ TEST_F(Record, ADamagedOneIsSetAsideAndChangesNothing) {
     };
     // Coins, gems, the first and the last stock, and the day counter.
     constexpr int kCounts[] = {1, 19, 80, 89, 129};
-    std::vector<std::string> damaged = {
-        "", with(0, 0).substr(0, 527), with(2, 12), with(2, -1), with(21, -2), with(79, 6), with(1, INT_MIN)};
+    std::vector<std::string> damaged = {"",
+                                        with(0, 0).substr(0, 527),
+                                        with(0, 0) + '\0',
+                                        with(0, 0) + std::string(100'000, '\0'),
+                                        with(2, 12),
+                                        with(2, -1),
+                                        with(21, -2),
+                                        with(79, 6),
+                                        with(1, INT_MIN)};
     for (const int count : kCounts)
         damaged.push_back(with(count, -1));
     for (const std::string& bytes : damaged) {
@@ -113,6 +120,13 @@ TEST_F(Record, ADamagedOneIsSetAsideAndChangesNothing) {
     EXPECT_THAT((std::vector{Race::moneys, Race::baoshi, Race::daoju0Count, Race::daoju9Count,
                              MainMenuScene::gameDay, Race::teacheIsOver}),
                 ElementsAre(0, 0, 0, 0, 0, 331));
+}
+
+TEST_F(Record, IsReadNoFurtherThanOneBytePastIts528Bytes) {
+    directory.write("good_rms", std::string(100'000, '\0'));
+    const WqRMS record("good_rms", true);
+    EXPECT_EQ(WqRMS::curFile->bytes.size(), 529);
+    WqRMS::close();
 }
 
 /// What keeps a record that may hold the player's progress from being read. The record is read once a

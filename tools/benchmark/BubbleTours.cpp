@@ -69,6 +69,9 @@ std::vector<ProgressFile> progressFilesAtTheirBound() {
              data.write("levelConfig.xml",
                         filledToTheBound("<levels><story id=\"1\">", "<item>3</item>", "</story></levels>"));
          }},
+        // The coin labels of the world page read it.
+        {"defaults.txt, 16 bytes",
+         [](const TempDirectory& data) { data.write("defaults.txt", "num -2147483648\n"); }},
     };
 }
 
