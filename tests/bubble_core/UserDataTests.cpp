@@ -104,9 +104,12 @@ TEST_F(UserDataTest, LoadAndSaveMeetTheRowOfIdZeroAndOddCountsReadAsTheyBegin) {
         std::array<int, 6> loaded;
         const char* rowsAfter; ///< After two starts that spent a sight line prop each.
     };
-    // The X'...' are texts that the column cannot turn into numbers: " 12", "3abc" and "x".
+    // The X'...' are texts that the column cannot turn into numbers: "0", " 12", "3abc" and "x". Rows of
+    // other ids are no player's, and a new player's row is added once beside them.
     const Case cases[] = {
-        {"(5, 50, 0, 2, 0, 0, 0)", {50, 0, 2, 0, 0, 0}, "5 50 0 2 0 0 0 0 50 0 0 0 0 0 "},
+        {"(5, 50, 0, 2, 0, 0, 0), (X'30', 60, 0, 2, 0, 0, 0)",
+         {300, 0, 0, 0, 0, 0},
+         "5 50 0 2 0 0 0 0 60 0 2 0 0 0 0 300 0 -2 0 0 0 "},
         {"(7, 11, 0, 0, 0, 0, 0), (0, 22, 0, 4, 0, 0, 0)",
          {22, 0, 4, 0, 0, 0},
          "7 11 0 0 0 0 0 0 22 0 2 0 0 0 "},
