@@ -309,6 +309,13 @@ TEST_F(UserDataTest, AStrangersFileIsSetAsideWithTheFilesBesideItAndNothingElseI
              (void)stored;
          },
          "UserData.db-journal"},
+        {"a journal larger than 1 MB",
+         [this](const std::string&, const std::string&) {
+             std::string text = journal("", 2);
+             text.resize(1'048'576 + 1);
+             data.write("UserData.db-journal", text);
+         },
+         "UserData.db-journal"},
         {"a journal that claims a million pages",
          [this](const std::string&, const std::string&) {
              data.write("UserData.db-journal", journal("", 1'000'000));

@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const char* bytes, size_t size) {
     for (const auto& entry : fs::directory_iterator(g_directory))
         fs::remove_all(entry);
-    std::ofstream(g_directory / "UserData.db", std::ios::binary).write(bytes, static_cast<std::streamsize>(size));
+    std::ofstream(g_directory / "UserData.db", std::ios::binary)
+        .write(bytes, static_cast<std::streamsize>(size));
 
     g_iCoin = 300;
     if (!UserData::load())
