@@ -9,10 +9,10 @@
 #include <array>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <sqlite3.h>
+#include <utility>
 
 using namespace engine;
 
@@ -31,7 +31,6 @@ enum class Outcome {
 /// In the order of the table's columns after the id.
 int* const kCounts[] = {&g_iCoin,        &g_iProp_Gift,   &g_iProp_Ice,
                         &g_iProp_WSheet, &g_iProp_YSheet, &g_iProp_Sprite};
-constexpr int kGridColumns = 1 + std::size(kCounts);
 
 /// The file whose counts the globals hold; empty while there is none.
 std::string g_loadedPath;
@@ -88,11 +87,14 @@ constexpr int kBusyMilliseconds = 3000;
 constexpr int kMostThousandSteps = 10'000;
 int g_thousandStepsLeft = 0;
 
-/// The memory that SQLite may hold while the store has the file open, in place of what it may hold
-/// otherwise: a WAL may claim a database of billions of pages, and checking it would need a map of them.
+/// The memory that SQLite may hold while the store has the file open: a WAL may claim a database of billions
+/// of pages, and checking it would need a map of them. Reading the largest file takes 2 MB.
+constexpr sqlite3_int64 kMostHeapBytes = 16 << 20;
+
+/// Bounds SQLite's memory by `kMostHeapBytes` for as long as it lives, in place of the bound outside.
 class HeapBound {
 public:
-    HeapBound() : m_outside(sqlite3_hard_heap_limit64(16 << 20)) {}
+    HeapBound() : m_outside(sqlite3_hard_heap_limit64(kMostHeapBytes)) {}
     ~HeapBound() { sqlite3_hard_heap_limit64(m_outside); }
     HeapBound(const HeapBound&) = delete;
     HeapBound& operator=(const HeapBound&) = delete;
