@@ -9,6 +9,7 @@
 
 #include <array>
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -228,6 +229,43 @@ std::string journal(const std::string& before, uint32_t claimedPages, const std:
     return text;
 }
 
+/// Makes the commits of a WAL claim a database of 2^31 pages, in the header of its first page too, with the
+/// checksums that make SQLite believe them.
+void claimBillionsOfPages(std::string& wal) {
+    const auto at = [&](size_t offset) {
+        uint32_t value = 0;
+        for (size_t byte = 0; byte < 4; ++byte)
+            value = value << 8 | static_cast<unsigned char>(wal[offset + byte]);
+        return value;
+    };
+    const auto put = [&](size_t offset, uint32_t value) { wal.replace(offset, 4, bigEndian(value)); };
+    const bool isBigEndian = at(0) & 1; // otherwise the checksums take the words as this machine does
+    const auto word = [&](size_t offset) {
+        uint32_t value = 0;
+        std::memcpy(&value, &wal[offset], 4);
+        return isBigEndian ? at(offset) : value;
+    };
+    const uint32_t page = at(8);
+    uint32_t first = at(24);
+    uint32_t second = at(28);
+    const auto addUp = [&](size_t from, size_t to) {
+        for (size_t offset = from; offset < to; offset += 8) {
+            first += word(offset) + second;
+            second += word(offset + 4) + first;
+        }
+    };
+    for (size_t frame = 32; frame + 24 + page <= wal.size(); frame += 24 + page) {
+        if (at(frame) == 1)
+            put(frame + 24 + 28, 1u << 31);
+        if (at(frame + 4) != 0)
+            put(frame + 4, 1u << 31);
+        addUp(frame, frame + 8);
+        addUp(frame + 24, frame + 24 + page);
+        put(frame + 16, first);
+        put(frame + 20, second);
+    }
+}
+
 /// Runs `work` in a child process, which ends as a killed one would, without closing anything.
 void inChild(const std::function<void()>& work) {
     const pid_t child = fork();
@@ -321,6 +359,22 @@ TEST_F(UserDataTest, AStrangersFileIsSetAsideWithTheFilesBesideItAndNothingElseI
              data.write("UserData.db-journal", journal("", 1'000'000));
          },
          "UserData.db-journal"},
+        {"a WAL whose commits claim 2^31 pages, which checking them would need 256 MB to map",
+         [this](const std::string&, const std::string&) {
+             inChild([&] {
+                 sqlite3* database = nullptr;
+                 sqlite3_open((data / "UserData.db").c_str(), &database);
+                 sqlite3_exec(database,
+                              "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; "
+                              "UPDATE T_UserData SET coin = 4321; CREATE TABLE notes (n TEXT)",
+                              nullptr, nullptr, nullptr);
+             });
+             std::string wal = data.read("UserData.db-wal");
+             claimBillionsOfPages(wal);
+             data.write("UserData.db-wal", wal);
+             std::filesystem::remove(data / "UserData.db-shm");
+         },
+         "UserData.db-wal"},
         {"a FIFO as the shared memory of its WAL",
          [this](const std::string&, const std::string&) {
              sql("PRAGMA journal_mode = WAL");
@@ -339,7 +393,9 @@ TEST_F(UserDataTest, AStrangersFileIsSetAsideWithTheFilesBesideItAndNothingElseI
         test.harm(stored, outside);
 
         const LogCapture log;
+        sqlite3_memory_highwater(true);
         EXPECT_TRUE(loadAfresh());
+        EXPECT_LE(sqlite3_memory_highwater(true), 16 << 20); // SQLite's memory while it reads the file
         EXPECT_EQ(g_iCoin, 300);
         EXPECT_TRUE(log.has("UserData.db is damaged"));
         EXPECT_TRUE(data.has("UserData.db.damaged"));
