@@ -60,6 +60,21 @@ protected:
         return UserData::load();
     }
 
+    /// Runs `statements` on the file in WAL mode, in a process that ends as a killed one would, before the
+    /// WAL is written back.
+    void writeAsAKilledWalWriter(const std::string& statements) {
+        const pid_t child = fork();
+        if (child == 0) {
+            sqlite3* database = nullptr;
+            sqlite3_open((data / "UserData.db").c_str(), &database);
+            sqlite3_exec(database,
+                         ("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; " + statements).c_str(),
+                         nullptr, nullptr, nullptr);
+            _exit(0);
+        }
+        waitpid(child, nullptr, 0);
+    }
+
     static long openFiles() {
         return std::ranges::distance(std::filesystem::directory_iterator("/proc/self/fd"));
     }
@@ -266,16 +281,6 @@ void claimBillionsOfPages(std::string& wal) {
     }
 }
 
-/// Runs `work` in a child process, which ends as a killed one would, without closing anything.
-void inChild(const std::function<void()>& work) {
-    const pid_t child = fork();
-    if (child == 0) {
-        work();
-        _exit(0);
-    }
-    waitpid(child, nullptr, 0);
-}
-
 } // namespace
 
 TEST_F(UserDataTest, AStrangersFileIsSetAsideWithTheFilesBesideItAndNothingElseIsTouched) {
@@ -361,14 +366,7 @@ TEST_F(UserDataTest, AStrangersFileIsSetAsideWithTheFilesBesideItAndNothingElseI
          "UserData.db-journal"},
         {"a WAL whose commits claim 2^31 pages, which checking them would need 256 MB to map",
          [this](const std::string&, const std::string&) {
-             inChild([&] {
-                 sqlite3* database = nullptr;
-                 sqlite3_open((data / "UserData.db").c_str(), &database);
-                 sqlite3_exec(database,
-                              "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; "
-                              "UPDATE T_UserData SET coin = 4321; CREATE TABLE notes (n TEXT)",
-                              nullptr, nullptr, nullptr);
-             });
+             writeAsAKilledWalWriter("UPDATE T_UserData SET coin = 4321; CREATE TABLE notes (n TEXT)");
              std::string wal = data.read("UserData.db-wal");
              claimBillionsOfPages(wal);
              data.write("UserData.db-wal", wal);
@@ -439,14 +437,7 @@ TEST_F(UserDataTest, EarlierFilesReadUnchanged) {
          1234},
         {"a WAL that a killed writer left",
          [this](const std::string&) {
-             inChild([&] {
-                 sqlite3* database = nullptr;
-                 sqlite3_open((data / "UserData.db").c_str(), &database);
-                 sqlite3_exec(database,
-                              "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; "
-                              "UPDATE T_UserData SET coin = 4321",
-                              nullptr, nullptr, nullptr);
-             });
+             writeAsAKilledWalWriter("UPDATE T_UserData SET coin = 4321");
              ASSERT_TRUE(data.has("UserData.db-wal"));
          },
          4321},
