@@ -1,5 +1,6 @@
 #include "UserData.h"
 
+#include "DatabaseFiles.h"
 #include "core/Handle.h"
 #include "core/Log.h"
 #include "io/Files.h"
@@ -8,27 +9,34 @@
 #include <array>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
+#include <filesystem>
 #include <optional>
 #include <sqlite3.h>
+#include <utility>
 
 using namespace engine;
 
 namespace {
 
 using Database = Handle<sqlite3, sqlite3_close>;
+using Statement = Handle<sqlite3_stmt, sqlite3_finalize>;
 
-enum class Outcome { Loaded, Failed, Damaged };
+enum class Outcome {
+    Loaded,
+    Failed,
+    Damaged,
+    Busy, ///< Another program holds the file, which is waited for once a start.
+};
 
 /// In the order of the table's columns after the id.
 int* const kCounts[] = {&g_iCoin,        &g_iProp_Gift,   &g_iProp_Ice,
                         &g_iProp_WSheet, &g_iProp_YSheet, &g_iProp_Sprite};
-constexpr int kGridColumns = 1 + std::size(kCounts);
 
 /// The file whose counts the globals hold; empty while there is none.
 std::string g_loadedPath;
 
-/// `load` has run: only the bubble game reads the counts, and only it may set up their store.
+/// `load` has run: only the bubble game reads the counts, and only it may set up their store. Not while
+/// another program holds the file, which a save point must not wait for again.
 bool g_isLoadTried = false;
 
 /// The last save failed, so the counts in memory are newer than the file's.
@@ -50,20 +58,92 @@ std::string databasePath() {
     return files::writablePath() + "UserData.db";
 }
 
-/// A link in the file's place is not followed: writing through it would change a file outside our directory.
+/// The game's own statement, which made the table of every file that the game wrote. The misspelt key word
+/// joins the type name, so that the id is a plain column.
+constexpr char kCreate[] = "CREATE TABLE T_UserData (id INTEGER PRIMERY KEY,coin INTEGER, gift INTEGER, "
+                           "ice INTEGER, wsheet INTEGER, ysheet INTEGER, sprite INTEGER)";
+
+/// What the store's statements need of SQLite, with room to spare; a file that needs more is a stranger's.
+constexpr std::pair<int, int> kLimits[] = {
+    {SQLITE_LIMIT_LENGTH, DatabaseFiles::kMostBytes},
+    {SQLITE_LIMIT_SQL_LENGTH, 32 << 10},
+    {SQLITE_LIMIT_COLUMN, 100},
+    {SQLITE_LIMIT_EXPR_DEPTH, 100},
+    {SQLITE_LIMIT_COMPOUND_SELECT, 2},
+    {SQLITE_LIMIT_VDBE_OP, 100'000},
+    {SQLITE_LIMIT_FUNCTION_ARG, 8},
+    {SQLITE_LIMIT_ATTACHED, 0},
+    {SQLITE_LIMIT_LIKE_PATTERN_LENGTH, 50},
+    {SQLITE_LIMIT_VARIABLE_NUMBER, 10},
+    {SQLITE_LIMIT_TRIGGER_DEPTH, 1},
+    {SQLITE_LIMIT_WORKER_THREADS, 0},
+};
+
+/// How long a database that another program holds is waited for.
+constexpr int kBusyMilliseconds = 3000;
+
+/// The work of one opening, in thousands of SQLite's steps: reading the largest file that the file layer
+/// lets through takes a small share of it.
+constexpr int kMostThousandSteps = 10'000;
+int g_thousandStepsLeft = 0;
+
+/// The memory that SQLite may hold while the store has the file open: a WAL may claim a database of billions
+/// of pages, and checking it would need a map of them. Reading the largest file takes 2 MB.
+constexpr sqlite3_int64 kMostHeapBytes = 16 << 20;
+
+/// Bounds SQLite's memory by `kMostHeapBytes` for as long as it lives, in place of the bound outside.
+class HeapBound {
+public:
+    HeapBound() : m_outside(sqlite3_hard_heap_limit64(kMostHeapBytes)) {}
+    ~HeapBound() { sqlite3_hard_heap_limit64(m_outside); }
+    HeapBound(const HeapBound&) = delete;
+    HeapBound& operator=(const HeapBound&) = delete;
+
+private:
+    sqlite3_int64 m_outside;
+};
+
+/// Opens the file as one that a stranger may have written: through the narrowed file layer, defensively,
+/// with the schema's functions not trusted, its triggers and views off, and SQLite's limits lowered. A link
+/// in the file's place is not followed: writing through it would change a file outside our directory.
 Database open() {
+    DatabaseFiles::takeRefusal();
     sqlite3* opened = nullptr;
-    const int result =
-        sqlite3_open_v2(databasePath().c_str(), &opened,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
+    const int result = sqlite3_open_v2(databasePath().c_str(), &opened,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+                                       DatabaseFiles::name());
     Database database(opened);
-    if (result == SQLITE_OK)
-        return database;
-    if (sqlite3_extended_errcode(opened) == SQLITE_CANTOPEN_SYMLINK)
-        logLine("cannot open %s: it is a link, which is not followed", databasePath().c_str());
-    else
-        logLine("cannot open %s: %s", databasePath().c_str(), sqlite3_errstr(result));
-    return nullptr;
+    if (result != SQLITE_OK) {
+        if (sqlite3_extended_errcode(opened) == SQLITE_CANTOPEN_SYMLINK)
+            logLine("cannot open %s: it is a link, which is not followed", databasePath().c_str());
+        else
+            logLine("cannot open %s: %s", databasePath().c_str(), sqlite3_errstr(result));
+        return nullptr;
+    }
+    for (const int option : {SQLITE_DBCONFIG_DEFENSIVE, SQLITE_DBCONFIG_TRUSTED_SCHEMA,
+                             SQLITE_DBCONFIG_ENABLE_TRIGGER, SQLITE_DBCONFIG_ENABLE_VIEW})
+        sqlite3_db_config(opened, option, option == SQLITE_DBCONFIG_DEFENSIVE ? 1 : 0, nullptr);
+    for (const auto& [limit, most] : kLimits)
+        sqlite3_limit(opened, limit, most);
+    sqlite3_busy_timeout(opened, kBusyMilliseconds);
+    g_thousandStepsLeft = kMostThousandSteps;
+    sqlite3_progress_handler(
+        opened, 1000, [](void*) { return --g_thousandStepsLeft < 0 ? 1 : 0; }, nullptr);
+    sqlite3_exec(opened, "PRAGMA cell_size_check = ON", nullptr, nullptr, nullptr);
+    return database;
+}
+
+/// Whether the file ends inside a page: SQLite would read the rest of that page as zeros.
+bool isCutShort() {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(databasePath(), error)))
+        return false;
+    const std::string header = files::read(databasePath(), 100).value_or("");
+    if (header.size() < 100)
+        return false; // SQLite tells a file too short for its header by itself.
+    const int pageSize = static_cast<unsigned char>(header[16]) << 8 | static_cast<unsigned char>(header[17]);
+    const auto size = std::filesystem::file_size(databasePath(), error);
+    return !error && size % (pageSize == 1 ? 65536 : std::max(pageSize, 1)) != 0;
 }
 
 /// What `atoi` makes of a count: the decimal number that the text begins with, and 0 for anything else.
@@ -75,11 +155,18 @@ bool execute(sqlite3* database, const std::string& statement) {
     return sqlite3_exec(database, statement.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-/// Whether the last error lies in the file itself. One that is only locked or unreadable may be fine later.
+/// Whether the last error lies in the file itself, its reading having passed a bound among them. One that is
+/// only locked or unreadable may be fine later.
 Outcome failure(sqlite3* database) {
     const int error = sqlite3_errcode(database);
-    return error == SQLITE_NOTADB || error == SQLITE_CORRUPT || error == SQLITE_ERROR ? Outcome::Damaged
-                                                                                      : Outcome::Failed;
+    if (error == SQLITE_BUSY) {
+        logLine("%s is busy with another program; it is left alone until the next start",
+                databasePath().c_str());
+        return Outcome::Busy;
+    }
+    constexpr std::array kInTheFile = {SQLITE_NOTADB,    SQLITE_CORRUPT, SQLITE_ERROR,
+                                       SQLITE_INTERRUPT, SQLITE_TOOBIG,  SQLITE_NOMEM};
+    return std::ranges::find(kInTheFile, error) != kInTheFile.end() ? Outcome::Damaged : Outcome::Failed;
 }
 
 /// Row call-back of the query that counts the tables of our name.
@@ -97,34 +184,63 @@ Outcome insertRow(sqlite3* database) {
     return Outcome::Failed;
 }
 
+/// Reads the row whose id is 0, which is the row that the save changes.
 Outcome readRow(sqlite3* database) {
-    char** cells = nullptr;
-    int rows = 0;
-    int columns = 0;
-    const int result =
-        sqlite3_get_table(database, "SELECT * FROM T_UserData", &cells, &rows, &columns, nullptr);
-    const Handle<char*, sqlite3_free_table> table(cells);
-    if (result != SQLITE_OK) {
+    sqlite3_stmt* prepared = nullptr;
+    sqlite3_prepare_v2(database,
+                       "SELECT coin, gift, ice, wsheet, ysheet, sprite FROM T_UserData WHERE id = 0", -1,
+                       &prepared, nullptr);
+    const Statement statement(prepared);
+    const int result = prepared ? sqlite3_step(prepared) : sqlite3_errcode(database);
+    if (result == SQLITE_DONE)
+        return insertRow(database);
+    if (result != SQLITE_ROW) {
         logLine("select from table error: %s", sqlite3_errmsg(database));
         return failure(database);
     }
-    if (rows == 0)
-        return insertRow(database);
-    if (columns < kGridColumns)
-        return Outcome::Damaged;
-
-    // The save changes the row whose id is 0, so that is the row to read when there is one.
-    int row = 1;
-    for (int candidate = 1; candidate <= rows; ++candidate) {
-        const char* id = cells[candidate * columns];
-        if (id && std::strcmp(id, "0") == 0) {
-            row = candidate;
-            break;
-        }
-    }
-    for (size_t index = 0; index < std::size(kCounts); ++index)
-        *kCounts[index] = countIn(cells[row * columns + 1 + index]);
+    for (int index = 0; index < std::ssize(kCounts); ++index)
+        *kCounts[index] = countIn(reinterpret_cast<const char*>(sqlite3_column_text(prepared, index)));
     return Outcome::Loaded;
+}
+
+/// Why the schema cannot be read past; nothing when it holds of the table only what the game's statement
+/// makes. Anything else that names the table, such as a trigger, an index or a view on it, or the table made
+/// otherwise (virtual, with a generated column or a CHECK), would run on the game's statements or refuse
+/// them. Other tables are left alone, and so is the table's absence.
+std::optional<Outcome> refusalOfSchema(sqlite3* database) {
+    sqlite3_stmt* prepared = nullptr;
+    sqlite3_prepare_v2(database,
+                       "SELECT COUNT(*) FROM sqlite_master WHERE sql LIKE '%t\\_userdata%' ESCAPE '\\' "
+                       "AND sql IS NOT ?",
+                       -1, &prepared, nullptr);
+    const Statement statement(prepared);
+    sqlite3_bind_text(prepared, 1, kCreate, -1, SQLITE_STATIC);
+    if (!prepared || sqlite3_step(prepared) != SQLITE_ROW) {
+        logLine("select from table error: %s", sqlite3_errmsg(database));
+        return failure(database);
+    }
+    if (sqlite3_column_int(prepared, 0) == 0)
+        return std::nullopt;
+    logLine("%s holds more than the game's own table, or holds it otherwise made", databasePath().c_str());
+    return Outcome::Damaged;
+}
+
+/// Why SQLite does not find the file whole; nothing when it does.
+std::optional<Outcome> refusalOfPages(sqlite3* database) {
+    std::string verdict;
+    const auto first = [](void* text, int, char** values, char**) {
+        *static_cast<std::string*>(text) = values[0] ? values[0] : "";
+        return 1;
+    };
+    const int result = sqlite3_exec(database, "PRAGMA quick_check(1)", first, &verdict, nullptr);
+    if (result != SQLITE_OK && result != SQLITE_ABORT) {
+        logLine("select from table error: %s", sqlite3_errmsg(database));
+        return failure(database);
+    }
+    if (verdict == "ok")
+        return std::nullopt;
+    logLine("%s fails its check: %s", databasePath().c_str(), verdict.c_str());
+    return Outcome::Damaged;
 }
 
 /// Whether the file holds our table; nothing when that cannot be told.
@@ -140,27 +256,52 @@ std::optional<bool> hasTable(sqlite3* database) {
 
 /// Sets up the table of a new player, with the counts in memory.
 Outcome create(sqlite3* database) {
-    // The misspelt key word joins the type name, so that the id is a plain column, as in every file that
-    // players already have.
-    if (!execute(database, "CREATE TABLE T_UserData (id INTEGER PRIMERY KEY,coin INTEGER, gift INTEGER, "
-                           "ice INTEGER, wsheet INTEGER, ysheet INTEGER, sprite INTEGER)"))
+    if (!execute(database, kCreate))
         logLine("create table error:%s", sqlite3_errmsg(database));
     return insertRow(database);
 }
 
-Outcome loadOrCreate() {
-    const Database database = open();
-    if (!database)
-        return Outcome::Failed;
-    const auto found = hasTable(database.get());
+Outcome readOrCreate(sqlite3* database) {
+    for (const auto refusal : {refusalOfSchema, refusalOfPages}) {
+        if (const auto refused = refusal(database))
+            return *refused;
+    }
+    const auto found = hasTable(database);
     if (!found)
-        return failure(database.get());
-    return *found ? readRow(database.get()) : create(database.get());
+        return failure(database);
+    return *found ? readRow(database) : create(database);
+}
+
+Outcome loadOrCreate() {
+    if (isCutShort()) {
+        logLine("%s ends inside a page", databasePath().c_str());
+        return Outcome::Damaged;
+    }
+    Outcome outcome = Outcome::Failed;
+    {
+        const HeapBound bound;
+        if (const Database database = open())
+            outcome = readOrCreate(database.get());
+    }
+    // The file layer refuses what the game's files never are: strange files beside the database, or a
+    // journal that would reach outside it or grow it past its bound.
+    return DatabaseFiles::takeRefusal() ? Outcome::Damaged : outcome;
+}
+
+/// Sets the database aside with the files beside it, which are its own.
+bool setAside() {
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        std::error_code error;
+        if (std::filesystem::exists(std::filesystem::symlink_status(databasePath() + suffix, error)))
+            files::setAside(databasePath() + suffix);
+    }
+    return files::setAside(databasePath());
 }
 
 /// A store that could not be set up at the start, on a full disk say, is set up by a later save. One that
 /// holds a table already is left alone: its counts were never read.
 bool createLate() {
+    const HeapBound bound;
     const Database database = g_isLoadTried ? open() : nullptr;
     if (!database || hasTable(database.get()).value_or(true) || create(database.get()) != Outcome::Loaded)
         return false;
@@ -172,10 +313,10 @@ bool createLate() {
 
 bool UserData::load() {
     logLine("initData");
-    g_isLoadTried = true;
     Outcome outcome = loadOrCreate();
-    if (outcome == Outcome::Damaged && files::setAside(databasePath()))
+    if (outcome == Outcome::Damaged && setAside())
         outcome = loadOrCreate();
+    g_isLoadTried = outcome != Outcome::Busy;
     g_loadedPath = outcome == Outcome::Loaded ? databasePath() : "";
     g_isUnsaved = g_isUnsaved && outcome != Outcome::Loaded;
     if (outcome == Outcome::Loaded)
@@ -188,8 +329,10 @@ namespace {
 bool write() {
     if (g_loadedPath != databasePath())
         return createLate();
+    const HeapBound bound;
     const Database database = open();
-    if (!database)
+    // A file changed into a stranger's since the start is not written: its next start sets it aside.
+    if (!database || refusalOfSchema(database.get()))
         return false;
 
     if (!execute(database.get(),

@@ -165,15 +165,16 @@ TEST_P(HarmedFile, Unwritable) {
         const char* name;
         std::function<void()> beforeStart;
         std::function<void()> onceStarted;
+        const char* keptAs; ///< What the saved file is called afterwards, after its own name.
     };
-    // A folder that has become read-only blocks every way of saving; a database is blocked also by what
-    // stands where it makes its journal.
+    // A folder that has become read-only blocks every way of saving. A database is blocked also by what
+    // stands where it makes its journal, which is no file of the game's: the database is set aside with it.
     std::vector<Harm> harms = {
         {"a read-only folder", nullptr,
-         [&] { fs::permissions(data.path(), fs::perms::owner_write, fs::perm_options::remove); }}};
+         [&] { fs::permissions(data.path(), fs::perms::owner_write, fs::perm_options::remove); }, ""}};
     if (!file.journal.empty())
-        harms.push_back(
-            {"a directory at the journal", [&] { fs::create_directory(data / file.journal); }, nullptr});
+        harms.push_back({"a directory at the journal", [&] { fs::create_directory(data / file.journal); },
+                         nullptr, ".damaged"});
 
     for (const Harm& harm : harms) {
         SCOPED_TRACE(harm.name);
@@ -188,7 +189,7 @@ TEST_P(HarmedFile, Unwritable) {
             expectSurvival();
         }
         fs::permissions(data.path(), fs::perms::owner_write, fs::perm_options::add);
-        EXPECT_TRUE(data.read(file.name) == saved);
+        EXPECT_TRUE(data.read(file.name + harm.keptAs) == saved);
     }
 }
 

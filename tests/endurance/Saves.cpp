@@ -19,7 +19,7 @@ constexpr int kLevelsPerStory = 20;
 
 void writeUserData(const TempDirectory& data, int count) {
     const std::string statements =
-        formatted("CREATE TABLE T_UserData (id INTEGER PRIMARY KEY, coin INTEGER, gift INTEGER, ice INTEGER, "
+        formatted("CREATE TABLE T_UserData (id INTEGER PRIMERY KEY,coin INTEGER, gift INTEGER, ice INTEGER, "
                   "wsheet INTEGER, ysheet INTEGER, sprite INTEGER);"
                   "INSERT INTO T_UserData VALUES(0, %d, %d, %d, %d, %d, %d)",
                   count, count, count, count, count, count);

@@ -77,6 +77,14 @@ frames) cp fengmian.plist guan.plist "$corpus" ;;
 font) cp ./*.fnt "$corpus" ;;
 pack) cp feiji0.xml fengz.xml level00.xml zidan0.xml "$corpus" ;;
 particles) cp ParticleEffects/*.plist qipao01.plist "$corpus" ;;
+database)
+    # The game's own file, and the same grown with empty pages to the store's bound of 1 MB and one page past.
+    seed=../tests/fuzz/seeds/UserData.db
+    cp "$seed" "$corpus/game"
+    cp "$seed" "$corpus/at-bound" && truncate -s $((1 << 20)) "$corpus/at-bound"
+    cp "$seed" "$corpus/past-bound" && truncate -s $(((1 << 20) + 4096)) "$corpus/past-bound"
+    limits=(-timeout=2 -max_len=$(((1 << 20) + 4096)))
+    ;;
 esac
 
 effort=-runs=3000

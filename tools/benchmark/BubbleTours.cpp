@@ -1,10 +1,15 @@
 #include "Tours.h"
 
+#include "DatabaseFiles.h"
 #include "GameLayer.h"
 #include "Progress.h"
 #include "XmlManager.h"
 #include "core/Environment.h"
+#include "core/Handle.h"
 #include "core/Log.h"
+
+#include <filesystem>
+#include <sqlite3.h>
 
 using namespace engine;
 
@@ -114,4 +119,23 @@ void playBubbleRound(Player& player) {
     reach(player, "LevelLayer");
     tapThrough(player, "Back.png", "RoomLayer");
     player.back();
+}
+
+ProgressFile databaseAtItsBound() {
+    return {"`UserData.db` full of rows, the player's last", [](const TempDirectory& data) {
+                sqlite3* opened = nullptr;
+                sqlite3_open((data / "UserData.db").c_str(), &opened);
+                const Handle<sqlite3, sqlite3_close> database(opened);
+                sqlite3_exec(
+                    opened,
+                    "CREATE TABLE T_UserData (id INTEGER PRIMERY KEY,coin INTEGER, gift INTEGER, ice "
+                    "INTEGER, wsheet INTEGER, ysheet INTEGER, sprite INTEGER); "
+                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 55000) "
+                    "INSERT INTO T_UserData SELECT i, i, 0, 0, 0, 0, 0 FROM n; "
+                    "INSERT INTO T_UserData VALUES(0, 1234, 0, 0, 0, 0, 0)",
+                    nullptr, nullptr, nullptr);
+                const auto size = std::filesystem::file_size(data / "UserData.db");
+                require(size <= DatabaseFiles::kMostBytes && size > DatabaseFiles::kMostBytes - (32 << 10),
+                        "a database at its bound");
+            }};
 }

@@ -30,6 +30,10 @@ struct ProgressFile {
 /// them be, in the shapes that cost the most.
 std::vector<ProgressFile> progressFilesAtTheirBound();
 
+/// The player database at its bound: the game's table filled with rows, the player's last, so that the start
+/// checks every page and reads past every row.
+ProgressFile databaseAtItsBound();
+
 /// From the bubble game's logo to the first world's level page.
 void startToLevelPage(Player& player);
 

@@ -1,6 +1,7 @@
 // Measures the speed and memory of the engine and both games, and prints a table. Machines are noisy, so what
 // is compared is measured in turns, frame by frame, and each busy moment is played more than once.
 
+#include "DatabaseFiles.h"
 #include "Progress.h"
 #include "Report.h"
 #include "Shared.h"
@@ -318,6 +319,19 @@ bool measureDamagedStarts() {
     return true;
 }
 
+/// The player database at its bound costs its start no more than a frame.
+bool measureDatabaseAtItsBound() {
+    const auto packaged = startWith(progressFilesAtTheirBound().front());
+    const auto bounded = startWith(databaseAtItsBound());
+    if (!packaged || !bounded)
+        return false;
+    printRow(databaseAtItsBound().name,
+             formatted("%.0f ms, longest frame %.1f ms; package's %.0f ms, %.1f ms", bounded->whole,
+                       bounded->longestFrame, packaged->whole, packaged->longestFrame),
+             formatted("no frame over %.1f ms", kFramePeriod), bounded->longestFrame <= kFramePeriod);
+    return true;
+}
+
 } // namespace
 
 int main() {
@@ -337,6 +351,10 @@ int main() {
     printHeading(formatted("From the start to the level page, with a progress file at its bound of %zu KB",
                            kProgressFormat.bytes >> 10));
     whole &= measureDamagedStarts();
+
+    printHeading(formatted("The same, with the player database at its bound of %lld MB",
+                           static_cast<long long>(DatabaseFiles::kMostBytes >> 20)));
+    whole &= measureDatabaseAtItsBound();
 
     printHeading("Without drawing");
     for (const Game game : {Game::Bubble, Game::Race})

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+/// SQLite's own file layer, narrowed for a database that a stranger may have written and the files that lie
+/// beside it. It opens, tests and deletes no file but the database and its journal, WAL and shared memory;
+/// it opens only regular files no larger than `kMostBytes`, follows no link and opens no super-journal, and
+/// it grows no file past that bound. What it refuses is logged.
+namespace DatabaseFiles {
+
+/// The largest file that the layer opens or makes. The player store, which the game writes at 8 KB, fits it
+/// with all its room to spare.
+inline constexpr int64_t kMostBytes = 1 << 20;
+
+/// The name under which the layer is known to `sqlite3_open_v2`. The first call registers it; the one
+/// database opened through it at a time names the files beside it.
+const char* name();
+
+/// Whether the layer has refused a file since the last call.
+bool takeRefusal();
+
+} // namespace DatabaseFiles
