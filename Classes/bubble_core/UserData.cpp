@@ -204,14 +204,15 @@ Outcome readRow(sqlite3* database) {
 }
 
 /// Why the schema cannot be read past; nothing when it holds of the table only what the game's statement
-/// makes. Anything else that names the table, such as a trigger, an index or a view on it, or the table made
-/// otherwise (virtual, with a generated column or a CHECK), would run on the game's statements or refuse
-/// them. Other tables are left alone, and so is the table's absence.
+/// makes. Anything else of the table's name or on it, such as a trigger, an index or a view, or the table
+/// made otherwise (virtual, with a generated column or a CHECK), would run on the game's statements or refuse
+/// them. Names are alike whatever their case, as they are to SQLite. Other tables, and what lies on them,
+/// never meet the game's statements and are left alone, and so is the table's absence.
 std::optional<Outcome> refusalOfSchema(sqlite3* database) {
     sqlite3_stmt* prepared = nullptr;
     sqlite3_prepare_v2(database,
-                       "SELECT COUNT(*) FROM sqlite_master WHERE sql LIKE '%t\\_userdata%' ESCAPE '\\' "
-                       "AND sql IS NOT ?",
+                       "SELECT COUNT(*) FROM sqlite_master WHERE (name LIKE 'T\\_UserData' ESCAPE '\\' OR "
+                       "tbl_name LIKE 'T\\_UserData' ESCAPE '\\') AND sql IS NOT ?",
                        -1, &prepared, nullptr);
     const Statement statement(prepared);
     sqlite3_bind_text(prepared, 1, kCreate, -1, SQLITE_STATIC);

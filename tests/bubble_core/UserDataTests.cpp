@@ -423,10 +423,11 @@ TEST_F(UserDataTest, EarlierFilesReadUnchanged) {
              data.write("UserData.db", stored);
          },
          1234},
-        {"another table beside it, with an index",
+        {"other tables beside it, with an index, a trigger and a view of their own",
          [this](const std::string&) {
              sql("CREATE TABLE notes (n TEXT); CREATE INDEX byText ON notes(n); INSERT INTO notes "
-                 "VALUES('x')");
+                 "VALUES('x'); CREATE TABLE T_UserData_old (coin INTEGER); CREATE TRIGGER kept AFTER "
+                 "INSERT ON notes BEGIN DELETE FROM notes; END; CREATE VIEW seen AS SELECT n FROM notes");
          },
          1234},
         {"a journal that a save cut off by a kill left, which is rolled back",
