@@ -122,7 +122,7 @@ void playBubbleRound(Player& player) {
 }
 
 ProgressFile databaseAtItsBound() {
-    return {"`UserData.db` full of rows, the player's last", [](const TempDirectory& data) {
+    return {"rows, the player's last", [](const TempDirectory& data) {
                 sqlite3* opened = nullptr;
                 sqlite3_open((data / "UserData.db").c_str(), &opened);
                 const Handle<sqlite3, sqlite3_close> database(opened);
