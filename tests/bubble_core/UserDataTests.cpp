@@ -352,6 +352,13 @@ TEST_F(UserDataTest, AStrangersFileIsSetAsideWithTheFilesBesideItAndNothingElseI
              (void)stored;
          },
          "UserData.db-journal"},
+        {"a journal that names the database's own WAL as its super-journal",
+         [this](const std::string&, const std::string&) {
+             // It lists one journal, which is not there, so SQLite would take it as done with.
+             data.write("UserData.db-wal", data / "UserData.db-shm" + '\0');
+             data.write("UserData.db-journal", journal("", 2, data / "UserData.db-wal"));
+         },
+         "UserData.db-wal"},
         {"a journal larger than 1 MB",
          [this](const std::string&, const std::string&) {
              std::string text = journal("", 2);
