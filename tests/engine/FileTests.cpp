@@ -167,6 +167,7 @@ TEST_F(FileTest, ADefaultsFileFarPastItsBoundIsReadNoFurtherThanItsBound) {
 TEST_F(FileTest, ADamagedDefaultsFileNamesItsFault) {
     const std::pair<std::string, const char*> faults[] = {
         {"num\n", "line 1 holds a key and no number"},
+        {"a 1\nnum", "line 2 holds a key and no number"},
         {"a 1\nnum 5x\n", "line 2 holds something other than a number after its key"},
         {"num 2147483648\n", "the number on line 1, 2147483648, lies outside -2147483648 to 2147483647"},
         {"num -2147483649\n", "the number on line 1, -2147483649, lies outside -2147483648 to 2147483647"},
