@@ -70,12 +70,12 @@ std::vector<Field> recordFields() {
     return fields;
 }
 
-/// Takes all values of the open file, `size` bytes long, or none, and closes it. Says why a damaged file is
-/// damaged: it has more bytes than the record or fewer, or a value outside its range.
+/// Takes all values of the open file or none, and closes it. Says why a damaged file is damaged: it has more
+/// bytes than the record or fewer (the file's own length, `size`, is named), or a value outside its range.
 std::string takeOpenRecord(std::uintmax_t size) {
     const std::vector<Field> fields = recordFields();
     std::string fault;
-    if (size != WqRMS::kMostBytes)
+    if (WqRMS::curFile->bytes.size() != WqRMS::kMostBytes)
         fault = formatted("it is %ju bytes where the record is %zu", size, WqRMS::kMostBytes);
     std::vector<int> values;
     for (size_t index = 0; fault.empty() && index < fields.size(); ++index) {
