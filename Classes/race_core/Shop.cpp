@@ -70,24 +70,29 @@ std::vector<Field> recordFields() {
     return fields;
 }
 
-/// Takes all values of the open file or none, and closes it. A file with more bytes than the record is
-/// damaged, as one with fewer is.
-bool takeOpenRecord() {
+/// Takes all values of the open file or none, and closes it. Says why a damaged file is damaged: it has more
+/// bytes than the record or fewer (the file's own length, `size`, is named), or a value outside its range.
+std::string takeOpenRecord(std::uintmax_t size) {
     const std::vector<Field> fields = recordFields();
+    std::string fault;
+    if (WqRMS::curFile->bytes.size() != WqRMS::kMostBytes)
+        fault = formatted("it is %ju bytes where the record is %zu", size, WqRMS::kMostBytes);
     std::vector<int> values;
-    for (const Field& field : fields) {
-        const auto value = WqRMS::readInt();
-        if (value && *value >= field.least && *value <= field.most)
-            values.push_back(std::min(*value, field.ceiling));
+    for (size_t index = 0; fault.empty() && index < fields.size(); ++index) {
+        const Field& field = fields[index];
+        const int value = WqRMS::readInt().value_or(0);
+        if (value < field.least || value > field.most)
+            fault = formatted("integer %zu, at byte %zu, is %d, outside %d to %d", index, 4 * index, value,
+                              field.least, field.most);
+        values.push_back(std::min(value, field.ceiling));
     }
-    const bool isWhole = WqRMS::isAtEnd();
     WqRMS::close();
-    if (values.size() != fields.size() || !isWhole)
-        return false;
+    if (!fault.empty())
+        return fault;
 
     for (size_t i = 0; i < fields.size(); ++i)
         *fields[i].value = values[i];
-    return true;
+    return "";
 }
 
 } // namespace
@@ -106,13 +111,17 @@ int Shop::saveToRMS_isBuy(int) {
 
 int Shop::readFromRMS_isBuy(int) {
     const WqRMS record(kRecordName, true);
-    const bool opened = WqRMS::isExist();
     const std::string path = WqRMS::getFilePath(kRecordName);
-    if (takeOpenRecord())
-        return 1;
-    if (opened) {
-        logLine("the race record is damaged");
-        files::setAside(path);
+    if (WqRMS::isExist()) {
+        // The reading stops one byte past the record, so a longer file tells its size here.
+        std::error_code unknown;
+        const std::uintmax_t size = WqRMS::curFile->bytes.size() > WqRMS::kMostBytes
+                                        ? std::filesystem::file_size(path, unknown)
+                                        : WqRMS::curFile->bytes.size();
+        if (const std::string fault = takeOpenRecord(size); !fault.empty()) {
+            logLine("the race record %s is damaged: %s", path.c_str(), fault.c_str());
+            files::setAside(path);
+        }
     } else if (std::error_code unknown; std::filesystem::exists(path, unknown)) {
         // It may hold the player's progress and be readable later.
         logLine("the race record %s cannot be read; it is kept as it is", path.c_str());
@@ -137,6 +146,7 @@ void Shop::saveIfUnwritten() {
 }
 
 bool Shop::restore(std::string bytes) {
+    const size_t size = bytes.size();
     WqRMS::curFile = WqRMS::OpenFile{std::move(bytes)};
-    return takeOpenRecord();
+    return takeOpenRecord(size).empty();
 }

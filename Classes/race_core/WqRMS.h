@@ -36,9 +36,6 @@ public:
     /// Nothing at the end of the file.
     static std::optional<int> readInt();
 
-    /// True when every byte of the open file has been read.
-    static bool isAtEnd() { return isExist() && curFile->position == curFile->bytes.size(); }
-
     /// 0, or `EOF` when the file could not be written, which is logged.
     static int close();
 };

@@ -1,3 +1,4 @@
+#include "BytesRead.h"
 #include "FullDisk.h"
 #include "LogCapture.h"
 #include "Options.h"
@@ -11,6 +12,7 @@
 
 #include <climits>
 #include <filesystem>
+#include <span>
 #include <sys/inotify.h>
 #include <sys/wait.h>
 #include <thread>
@@ -148,6 +150,66 @@ TEST_F(FileTest, ADefaultsFileLongerThanTheGameWritesIsDamaged) {
         defaults.setInteger("num", 7);
         EXPECT_EQ(data.read("defaults.txt"), "num 7\n");
     }
+}
+
+TEST_F(FileTest, ADefaultsFileFarPastItsBoundIsReadNoFurtherThanItsBound) {
+    const LogCapture log;
+    data.write("defaults.txt", "num 1\n");
+    std::filesystem::resize_file(data / "defaults.txt", 100 << 20);
+    const long long before = bytesRead();
+    ASSERT_GE(before, 0);
+    EXPECT_EQ(UserDefaults().integer("num", 5), 5);
+    EXPECT_LT(bytesRead() - before, 64 << 10);
+    EXPECT_TRUE(log.has("defaults.txt is damaged: it is 104857600 bytes, past its bound of 16"));
+    EXPECT_TRUE(data.has("defaults.txt.damaged"));
+}
+
+TEST_F(FileTest, ADamagedDefaultsFileNamesItsFault) {
+    const std::pair<std::string, const char*> faults[] = {
+        {"num\n", "line 1 holds a key and no number"},
+        {"a 1\nnum", "line 2 holds a key and no number"},
+        {"a 1\nnum 5x\n", "line 2 holds something other than a number after its key"},
+        {"num 2147483648\n", "the number on line 1, 2147483648, lies outside -2147483648 to 2147483647"},
+        {"num -2147483649\n", "the number on line 1, -2147483649, lies outside -2147483648 to 2147483647"},
+        {"\n\nnum 5", "line 3 has no line end, so its number may have lost digits"},
+        {"a 1\nnum 5 6\n", "line 2 holds more than a key and a number"},
+        {"num 1\n" + std::string(11, '\n'), "it is 17 bytes, past its bound of 16"},
+    };
+    for (const auto& [text, fault] : faults) {
+        const LogCapture log;
+        data.write("defaults.txt", text);
+        EXPECT_EQ(UserDefaults().integer("num", 5), 5);
+        EXPECT_THAT(log.text(), testing::StartsWith((data / "defaults.txt is damaged: ") + fault + "\n"))
+            << text;
+    }
+}
+
+/// Whatever a file held that the game read, what it writes over it its next start reads whole, with the value
+/// that it wrote. Keys that another writer left stay as long as the file keeps within its bound.
+TEST_F(FileTest, WhatTheGameWritesOverAnyDefaultsFileItsNextStartReads) {
+    const std::string hostile[] = {
+        "a 1\nb 2\nc 3\n", "\xEF\xBB\xBFnum 77\n", std::string("\0 1\n", 4), "a\xFF\x01 -1\n",
+        "n\\%s%n 1\n",     "\n\n  num  +5\n\n",    "num 1\nnum 2\nk 3\n",    "abcdefghijk 1\n",
+    };
+    const std::string benign[] = {"", "num 300\n", "num -2147483648\n"};
+    for (const auto& inputs : {std::span<const std::string>(hostile), std::span<const std::string>(benign)}) {
+        for (const std::string& text : inputs) {
+            for (const int value : {INT_MIN, 300}) {
+                const LogCapture log;
+                data.write("defaults.txt", text);
+                UserDefaults().setInteger("num", value);
+                const std::string written = data.read("defaults.txt");
+                EXPECT_LE(written.size(), 16) << text;
+                EXPECT_EQ(UserDefaults().integer("num", 0), value) << text;
+                EXPECT_FALSE(log.has("damaged")) << text << " gave " << written;
+                EXPECT_FALSE(data.has("defaults.txt.damaged"));
+            }
+        }
+    }
+    // What fits beside the game's own line stays.
+    data.write("defaults.txt", "a 1\nb 2\nc 3\n");
+    UserDefaults().setInteger("num", 300);
+    EXPECT_EQ(data.read("defaults.txt"), "num 300\na 1\nb 2\n");
 }
 
 TEST_F(FileTest, ADefaultThatFoundTheDiskFullIsWrittenByTheNextTry) {

@@ -9,6 +9,9 @@
 #include "Xml.h"
 #include "io/Files.h"
 #include "io/Property.h"
+#include "io/UserDefaults.h"
+
+#include <climits>
 
 using namespace engine;
 
@@ -120,6 +123,24 @@ void record(const std::string& bytes) {
     require(!Shop::restore(bytes) || bytes.size() == 528);
 }
 
+/// Whatever the game took in from a defaults file, what it writes over it lies within the bound and reads
+/// back whole: its own value, and each other key that it kept.
+void defaults(const std::string& bytes) {
+    std::string fault;
+    auto values = UserDefaults::parse(bytes, fault);
+    require(values.has_value() == fault.empty());
+    if (!values)
+        return;
+    for (const int coins : {INT_MIN, 0, INT_MAX}) {
+        (*values)["num"] = coins;
+        const std::string text = UserDefaults::compose(*values, {"num"});
+        const auto again = UserDefaults::parse(text, fault);
+        require(text.size() <= 16 && again && again->at("num") == coins);
+        for (const auto& [key, value] : *again)
+            require(values->contains(key) && values->at(key) == value);
+    }
+}
+
 void frames(const std::string& bytes) {
     const Property list = Property::parse(bytes).value_or(Property());
     FrameCache::shared().addSheet(kName, list);
@@ -156,9 +177,9 @@ void (*g_reader)(const std::string&) = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments) {
     const std::map<std::string, decltype(g_reader)> readers = {
-        {"--reader=level", level},        {"--reader=progress", progress}, {"--reader=record", record},
-        {"--reader=frames", frames},      {"--reader=font", font},         {"--reader=pack", pack},
-        {"--reader=particles", particles}};
+        {"--reader=level", level},       {"--reader=progress", progress},  {"--reader=record", record},
+        {"--reader=defaults", defaults}, {"--reader=frames", frames},      {"--reader=font", font},
+        {"--reader=pack", pack},         {"--reader=particles", particles}};
     g_reader = readers.at(*count > 1 ? (*arguments)[1] : "");
     setLogSink([](const std::string&) {});
     return 0;

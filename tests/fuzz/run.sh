@@ -73,6 +73,14 @@ record)
     head -c 529 /dev/zero >"$corpus/past-the-bound"
     limits=(-timeout=2 -max_len=$((528 + 64)))
     ;;
+defaults)
+    # The game's own lines, and the shapes that once made it write past the bound.
+    printf 'num 300\n' >"$corpus/game"
+    printf 'num -2147483648\n' >"$corpus/longest"
+    printf 'a 1\nb 2\nc 3\n' >"$corpus/others"
+    printf '\357\273\277num 77\n' >"$corpus/marked"
+    limits=(-timeout=2 -max_len=$((16 + 64)))
+    ;;
 frames) cp fengmian.plist guan.plist "$corpus" ;;
 font) cp ./*.fnt "$corpus" ;;
 pack) cp feiji0.xml fengz.xml level00.xml zidan0.xml "$corpus" ;;

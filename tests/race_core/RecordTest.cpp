@@ -1,4 +1,5 @@
 #include "Build.h"
+#include "BytesRead.h"
 #include "Chengjiu.h"
 #include "FullDisk.h"
 #include "HeroType.h"
@@ -88,25 +89,28 @@ TEST_F(Record, ADamagedOneIsSetAsideAndChangesNothing) {
     };
     // Coins, gems, the first and the last stock, and the day counter.
     constexpr int kCounts[] = {1, 19, 80, 89, 129};
-    std::vector<std::string> damaged = {"",
-                                        with(0, 0).substr(0, 527),
-                                        with(0, 0) + '\0',
-                                        with(0, 0) + std::string(100'000, '\0'),
-                                        with(2, 12),
-                                        with(2, -1),
-                                        with(21, -2),
-                                        with(79, 6),
-                                        with(1, INT_MIN)};
+    std::vector<std::pair<std::string, std::string>> damaged = {
+        {"", "it is 0 bytes where the record is 528"},
+        {with(0, 0).substr(0, 527), "it is 527 bytes where the record is 528"},
+        {with(0, 0) + '\0', "it is 529 bytes where the record is 528"},
+        {with(0, 0) + std::string(100'000, '\0'), "it is 100528 bytes where the record is 528"},
+        {with(2, 12), "integer 2, at byte 8, is 12, outside 0 to 11"},
+        {with(2, -1), "integer 2, at byte 8, is -1, outside 0 to 11"},
+        {with(21, -2), "integer 21, at byte 84, is -2, outside 0 to 1000"},
+        {with(79, 6), "integer 79, at byte 316, is 6, outside 0 to 5"},
+        {with(1, INT_MIN), "integer 1, at byte 4, is -2147483648, outside 0 to 2147483647"}};
     for (const int count : kCounts)
-        damaged.push_back(with(count, -1));
-    for (const std::string& bytes : damaged) {
+        damaged.emplace_back(
+            with(count, -1),
+            engine::formatted("integer %d, at byte %d, is -1, outside 0 to 2147483647", count, 4 * count));
+    for (const auto& [bytes, fault] : damaged) {
         const LogCapture log;
         directory.write("good_rms", bytes);
         Shop::readFromRMS_isBuy(0);
         EXPECT_EQ(Race::moneys, 2000);
         EXPECT_FALSE(directory.has("good_rms"));
         EXPECT_TRUE(directory.read("good_rms.damaged") == bytes);
-        EXPECT_TRUE(log.has("damaged"));
+        EXPECT_TRUE(log.has((directory / "good_rms is damaged: ") + fault + "\n")) << log.text();
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path()), {}), 1);
 
@@ -127,6 +131,14 @@ TEST_F(Record, IsReadNoFurtherThanOneBytePastIts528Bytes) {
     const WqRMS record("good_rms", true);
     EXPECT_EQ(WqRMS::curFile->bytes.size(), 529);
     WqRMS::close();
+
+    const LogCapture log;
+    std::filesystem::resize_file(directory / "good_rms", 100 << 20);
+    const long long before = bytesRead();
+    ASSERT_GE(before, 0);
+    Shop::readFromRMS_isBuy(0);
+    EXPECT_LT(bytesRead() - before, 64 << 10);
+    EXPECT_TRUE(log.has("good_rms is damaged: it is 104857600 bytes where the record is 528"));
 }
 
 /// What keeps a record that may hold the player's progress from being read. The record is read once a
