@@ -64,13 +64,11 @@ constexpr std::string_view kTable = "T_UserData";
 /// The statements that made the game's table. The first makes it today: its misspelt key word joins the type
 /// name, so that the id is a plain column. Earlier builds made it with the second, whose id is the row's key;
 /// the table reads and saves alike either way.
-constexpr std::string_view kCreates[] = {
-    "CREATE TABLE T_UserData (id INTEGER PRIMERY KEY,coin INTEGER, gift INTEGER, ice INTEGER, wsheet "
-    "INTEGER, "
-    "ysheet INTEGER, sprite INTEGER)",
-    "CREATE TABLE T_UserData (id INTEGER PRIMARY KEY,coin INTEGER, gift INTEGER, ice INTEGER, wsheet "
-    "INTEGER, "
-    "ysheet INTEGER, sprite INTEGER)",
+constexpr const char* kCreates[] = {
+    "CREATE TABLE T_UserData (id INTEGER PRIMERY KEY,coin INTEGER, gift INTEGER, ice INTEGER, "
+    "wsheet INTEGER, ysheet INTEGER, sprite INTEGER)",
+    "CREATE TABLE T_UserData (id INTEGER PRIMARY KEY,coin INTEGER, gift INTEGER, ice INTEGER, "
+    "wsheet INTEGER, ysheet INTEGER, sprite INTEGER)",
 };
 
 /// What the store's statements need of SQLite, with room to spare; a file that needs more is a stranger's.
@@ -289,7 +287,7 @@ std::optional<bool> hasTable(sqlite3* database) {
 
 /// Sets up the table of a new player, with the counts in memory.
 Outcome create(sqlite3* database) {
-    if (!execute(database, std::string(kCreates[0])))
+    if (!execute(database, kCreates[0]))
         logLine("create table error:%s", sqlite3_errmsg(database));
     return insertRow(database);
 }
