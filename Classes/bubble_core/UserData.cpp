@@ -95,8 +95,9 @@ constexpr int kBusyMilliseconds = 3000;
 constexpr int kMostThousandSteps = 10'000;
 int g_thousandStepsLeft = 0;
 
-/// The memory that SQLite may hold while the store has the file open: a WAL may claim a database of billions
-/// of pages, and checking it would need a map of them. Reading the largest file takes 2 MB.
+/// The memory that SQLite may hold while the store has the file open: the schema is parsed whole before it
+/// can be judged, and views that fill the file's 1 MB would need more. Reading the largest file of the game's
+/// takes 2 MB.
 constexpr sqlite3_int64 kMostHeapBytes = 16 << 20;
 
 /// Bounds SQLite's memory by `kMostHeapBytes` for as long as it lives, in place of the bound outside.
