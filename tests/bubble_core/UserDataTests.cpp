@@ -60,11 +60,11 @@ protected:
     /// A store as the game's earlier builds made it, holding `coins` and two sight line props, and its bytes.
     std::string writeEarlierStore(int coins) {
         std::filesystem::remove(data / "UserData.db");
-        sql(("CREATE TABLE T_UserData (id INTEGER PRIMARY KEY,coin INTEGER, gift INTEGER, ice INTEGER, "
-             "wsheet "
-             "INTEGER, ysheet INTEGER, sprite INTEGER); INSERT INTO T_UserData VALUES(0, " +
-             std::to_string(coins) + ", 0, 2, 0, 0, 0)")
-                .c_str());
+        const std::string statements =
+            "CREATE TABLE T_UserData (id INTEGER PRIMARY KEY,coin INTEGER, gift INTEGER, ice INTEGER, wsheet "
+            "INTEGER, ysheet INTEGER, sprite INTEGER); INSERT INTO T_UserData VALUES(0, " +
+            std::to_string(coins) + ", 0, 2, 0, 0, 0)";
+        sql(statements.c_str());
         return data.read("UserData.db");
     }
 
@@ -577,6 +577,12 @@ TEST_F(UserDataTest, EarlierFilesReadUnchanged) {
          [this](std::string stored) {
              stored.resize(1'048'576);
              data.write("UserData.db", stored);
+         },
+         1234},
+        {"a journal that a save cut off by a kill left, which is rolled back",
+         [this](const std::string& stored) {
+             sql("UPDATE T_UserData SET coin = 9999");
+             data.write("UserData.db-journal", journal(stored, 2));
          },
          1234},
         {"made by the earlier builds' statement, whose id is the row's key",
