@@ -33,14 +33,31 @@ int refuse(const char* name, const char* reason, int error) {
     return error;
 }
 
-/// Whether `name` is the database or one of the files that SQLite keeps beside it.
-bool isOwn(const char* name) {
+/// What a file that the layer is asked for is to the database opened last.
+enum class Kind {
+    Own,      ///< The database or its rollback journal.
+    Wal,      ///< Its WAL or the WAL's shared memory, which the game never writes.
+    Stranger, ///< Any other file.
+};
+
+Kind kindOf(const char* name) {
     const std::string_view path(name);
     if (g_database.empty() || !path.starts_with(g_database))
-        return false;
+        return Kind::Stranger;
     const std::string_view suffix = path.substr(g_database.size());
-    return suffix.empty() || suffix == "-journal" || suffix == "-wal" || suffix == "-shm";
+    if (suffix.empty() || suffix == "-journal")
+        return Kind::Own;
+    return suffix == "-wal" || suffix == "-shm" ? Kind::Wal : Kind::Stranger;
 }
+
+bool exists(const std::string& name) {
+    struct stat status {};
+    return lstat(name.c_str(), &status) == 0;
+}
+
+/// The game writes its database in rollback mode, so a WAL beside it, or the WAL's shared memory, came from
+/// elsewhere: SQLite would play it over the player's counts, or turn the file into another database.
+constexpr char kWalReason[] = "the game writes no WAL, so this one is a stranger's";
 
 /// Why the file at `name` may not be opened; null when it may be, or when it is not there and may be made.
 const char* flawOf(const char* name) {
@@ -51,6 +68,9 @@ const char* flawOf(const char* name) {
         return "it is a link, which is not followed";
     if (!S_ISREG(status.st_mode))
         return "it is not a regular file";
+    // Writing a file of several names would change a file outside the folder under one of the others.
+    if (status.st_nlink > 1)
+        return "it has more than one name, and is not written through";
     if (status.st_size > kMostBytes)
         return "it is larger than any that the store writes";
     return nullptr;
@@ -106,14 +126,6 @@ int truncate(sqlite3_file* file, sqlite3_int64 size) {
     return ToRealFile<&sqlite3_io_methods::xTruncate>::call(file, size);
 }
 
-/// The base layer opens the shared memory of a WAL by itself, beside the database.
-int mapShared(sqlite3_file* file, int region, int size, int extend, void volatile** memory) {
-    const std::string shared = std::string(guarded(file)->name) + "-shm";
-    if (const char* flaw = flawOf(shared.c_str()))
-        return refuse(shared.c_str(), flaw, SQLITE_IOERR_SHMOPEN);
-    return ToRealFile<&sqlite3_io_methods::xShmMap>::call(file, region, size, extend, memory);
-}
-
 const sqlite3_io_methods kFileMethods = {
     .iVersion = 3,
     .xClose = ToRealFile<&sqlite3_io_methods::xClose>::call,
@@ -128,7 +140,7 @@ const sqlite3_io_methods kFileMethods = {
     .xFileControl = ToRealFile<&sqlite3_io_methods::xFileControl>::call,
     .xSectorSize = ToRealFile<&sqlite3_io_methods::xSectorSize>::call,
     .xDeviceCharacteristics = ToRealFile<&sqlite3_io_methods::xDeviceCharacteristics>::call,
-    .xShmMap = mapShared,
+    .xShmMap = ToRealFile<&sqlite3_io_methods::xShmMap>::call,
     .xShmLock = ToRealFile<&sqlite3_io_methods::xShmLock>::call,
     .xShmBarrier = ToRealFile<&sqlite3_io_methods::xShmBarrier>::call,
     .xShmUnmap = ToRealFile<&sqlite3_io_methods::xShmUnmap>::call,
@@ -147,10 +159,18 @@ int open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* ope
         // never writes one, as it writes no other database.
         if (flags & SQLITE_OPEN_SUPER_JOURNAL)
             return refuse(name, "it is named as a super-journal", SQLITE_CANTOPEN);
-        if (!isOwn(name))
-            return refuse(name, "it is no file of the database's", SQLITE_CANTOPEN);
+        const Kind kind = kindOf(name);
+        if (kind != Kind::Own)
+            return refuse(name, kind == Kind::Wal ? kWalReason : "it is no file of the database's",
+                          SQLITE_CANTOPEN);
         if (const char* flaw = flawOf(name))
             return refuse(name, flaw, SQLITE_CANTOPEN);
+        if (flags & SQLITE_OPEN_MAIN_DB) {
+            for (const char* suffix : {"-wal", "-shm"}) {
+                if (exists(name + std::string(suffix)))
+                    return refuse((name + std::string(suffix)).c_str(), kWalReason, SQLITE_CANTOPEN);
+            }
+        }
     }
     const int result = base()->xOpen(base(), name, opened->real(), flags, openedFlags);
     if (opened->real()->pMethods)
@@ -159,14 +179,20 @@ int open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* ope
 }
 
 int remove(sqlite3_vfs*, const char* name, int syncDirectory) {
-    if (!isOwn(name))
+    if (kindOf(name) != Kind::Own)
         return refuse(name, "it is no file of the database's", SQLITE_IOERR_DELETE);
     return base()->xDelete(base(), name, syncDirectory);
 }
 
 int access(sqlite3_vfs*, const char* name, int flags, int* result) {
-    if (!isOwn(name))
-        return refuse(name, "it is no file of the database's", SQLITE_IOERR_ACCESS);
+    // SQLite asks after the WAL at every reading: that there is none is the one answer that lets it go on.
+    if (const Kind kind = kindOf(name); kind != Kind::Own) {
+        if (kind == Kind::Stranger || exists(name))
+            return refuse(name, kind == Kind::Wal ? kWalReason : "it is no file of the database's",
+                          SQLITE_IOERR_ACCESS);
+        *result = 0;
+        return SQLITE_OK;
+    }
     if (const char* flaw = flawOf(name))
         return refuse(name, flaw, SQLITE_IOERR_ACCESS);
     return base()->xAccess(base(), name, flags, result);

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 #include <sqlite3.h>
+#include <string_view>
 #include <utility>
 
 using namespace engine;
@@ -58,10 +59,17 @@ std::string databasePath() {
     return files::writablePath() + "UserData.db";
 }
 
-/// The game's own statement, which made the table of every file that the game wrote. The misspelt key word
-/// joins the type name, so that the id is a plain column.
-constexpr char kCreate[] = "CREATE TABLE T_UserData (id INTEGER PRIMERY KEY,coin INTEGER, gift INTEGER, "
-                           "ice INTEGER, wsheet INTEGER, ysheet INTEGER, sprite INTEGER)";
+constexpr std::string_view kTable = "T_UserData";
+
+/// The statements that made the game's table. The first makes it today: its misspelt key word joins the type
+/// name, so that the id is a plain column. Earlier builds made it with the second, whose id is the row's key;
+/// the table reads and saves alike either way.
+constexpr const char* kCreates[] = {
+    "CREATE TABLE T_UserData (id INTEGER PRIMERY KEY,coin INTEGER, gift INTEGER, ice INTEGER, "
+    "wsheet INTEGER, ysheet INTEGER, sprite INTEGER)",
+    "CREATE TABLE T_UserData (id INTEGER PRIMARY KEY,coin INTEGER, gift INTEGER, ice INTEGER, "
+    "wsheet INTEGER, ysheet INTEGER, sprite INTEGER)",
+};
 
 /// What the store's statements need of SQLite, with room to spare; a file that needs more is a stranger's.
 constexpr std::pair<int, int> kLimits[] = {
@@ -87,8 +95,9 @@ constexpr int kBusyMilliseconds = 3000;
 constexpr int kMostThousandSteps = 10'000;
 int g_thousandStepsLeft = 0;
 
-/// The memory that SQLite may hold while the store has the file open: a WAL may claim a database of billions
-/// of pages, and checking it would need a map of them. Reading the largest file takes 2 MB.
+/// The memory that SQLite may hold while the store has the file open: the schema is parsed whole before it
+/// can be judged, and views that fill the file's 1 MB would need more. Reading the largest file of the game's
+/// takes 2 MB.
 constexpr sqlite3_int64 kMostHeapBytes = 16 << 20;
 
 /// Bounds SQLite's memory by `kMostHeapBytes` for as long as it lives, in place of the bound outside.
@@ -133,17 +142,24 @@ Database open() {
     return database;
 }
 
-/// Whether the file ends inside a page: SQLite would read the rest of that page as zeros.
-bool isCutShort() {
+/// Why the file is not the game's, told from its size and header before SQLite reads it; null when it may be.
+const char* flawBeforeReading() {
     std::error_code error;
     if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(databasePath(), error)))
-        return false;
+        return nullptr;
     const std::string header = files::read(databasePath(), 100).value_or("");
     if (header.size() < 100)
-        return false; // SQLite tells a file too short for its header by itself.
+        return nullptr; // SQLite tells a file too short for its header by itself.
+    // The game writes in rollback mode. In WAL mode SQLite would take the counts from a WAL, which might be
+    // any file's.
+    if (header[18] != 1 || header[19] != 1)
+        return "its header is not in rollback mode";
+    // SQLite would read the rest of the last page as zeros.
     const int pageSize = static_cast<unsigned char>(header[16]) << 8 | static_cast<unsigned char>(header[17]);
     const auto size = std::filesystem::file_size(databasePath(), error);
-    return !error && size % (pageSize == 1 ? 65536 : std::max(pageSize, 1)) != 0;
+    if (!error && size % (pageSize == 1 ? 65536 : std::max(pageSize, 1)) != 0)
+        return "it ends inside a page";
+    return nullptr;
 }
 
 /// What `atoi` makes of a count: the decimal number that the text begins with, and 0 for anything else.
@@ -167,12 +183,6 @@ Outcome failure(sqlite3* database) {
     constexpr std::array kInTheFile = {SQLITE_NOTADB,    SQLITE_CORRUPT, SQLITE_ERROR,
                                        SQLITE_INTERRUPT, SQLITE_TOOBIG,  SQLITE_NOMEM};
     return std::ranges::find(kInTheFile, error) != kInTheFile.end() ? Outcome::Damaged : Outcome::Failed;
-}
-
-/// Row call-back of the query that counts the tables of our name.
-int isExisted(void* flag, int, char** values, char**) {
-    *static_cast<bool*>(flag) = values[0][0] != '0';
-    return 0;
 }
 
 Outcome insertRow(sqlite3* database) {
@@ -203,24 +213,47 @@ Outcome readRow(sqlite3* database) {
     return Outcome::Loaded;
 }
 
-/// Why the schema cannot be read past; nothing when it holds of the table only what the game's statement
-/// makes. Anything else of the table's name or on it, such as a trigger, an index or a view, or the table
-/// made otherwise (virtual, with a generated column or a CHECK), would run on the game's statements or refuse
-/// them. Names are alike whatever their case, as they are to SQLite. Other tables, and what lies on them,
-/// never meet the game's statements and are left alone, and so is the table's absence.
-std::optional<Outcome> refusalOfSchema(sqlite3* database) {
+enum class Schema {
+    Empty, ///< A new player's file.
+    Games, ///< The game's table and nothing else.
+    Strangers,
+};
+
+/// The one judge of what the game's table is: the schema is the game's when its one entry is the table
+/// `T_UserData`, made by one of the game's statements. The game makes nothing else, so anything more (a
+/// table, an index, a view or a trigger) is a stranger's, and so is the table under another letter case or
+/// made otherwise. The entries are only read as text, so no expression of a stranger's ever runs. Nothing
+/// when the schema cannot be read.
+std::optional<Schema> schemaOf(sqlite3* database) {
     sqlite3_stmt* prepared = nullptr;
-    sqlite3_prepare_v2(database,
-                       "SELECT COUNT(*) FROM sqlite_master WHERE (name LIKE 'T\\_UserData' ESCAPE '\\' OR "
-                       "tbl_name LIKE 'T\\_UserData' ESCAPE '\\') AND sql IS NOT ?",
-                       -1, &prepared, nullptr);
+    sqlite3_prepare_v2(database, "SELECT type, name, tbl_name, sql FROM sqlite_master LIMIT 2", -1, &prepared,
+                       nullptr);
     const Statement statement(prepared);
-    sqlite3_bind_text(prepared, 1, kCreate, -1, SQLITE_STATIC);
-    if (!prepared || sqlite3_step(prepared) != SQLITE_ROW) {
+    const auto text = [prepared](int column) {
+        const auto* letters = reinterpret_cast<const char*>(sqlite3_column_text(prepared, column));
+        return std::string_view(letters ? letters : "", sqlite3_column_bytes(prepared, column));
+    };
+    int entries = 0;
+    bool isGames = false;
+    int result = prepared ? SQLITE_ROW : SQLITE_ERROR;
+    while (prepared && (result = sqlite3_step(prepared)) == SQLITE_ROW) {
+        ++entries;
+        isGames = text(0) == "table" && text(1) == kTable && text(2) == kTable &&
+                  std::ranges::find(kCreates, text(3)) != std::end(kCreates);
+    }
+    if (result != SQLITE_DONE)
+        return std::nullopt;
+    return entries == 0 ? Schema::Empty : entries == 1 && isGames ? Schema::Games : Schema::Strangers;
+}
+
+/// Why the schema makes the file a stranger's; nothing when it is the game's or empty.
+std::optional<Outcome> refusalOfSchema(sqlite3* database) {
+    const auto schema = schemaOf(database);
+    if (!schema) {
         logLine("select from table error: %s", sqlite3_errmsg(database));
         return failure(database);
     }
-    if (sqlite3_column_int(prepared, 0) == 0)
+    if (*schema != Schema::Strangers)
         return std::nullopt;
     logLine("%s holds more than the game's own table, or holds it otherwise made", databasePath().c_str());
     return Outcome::Damaged;
@@ -244,20 +277,18 @@ std::optional<Outcome> refusalOfPages(sqlite3* database) {
     return Outcome::Damaged;
 }
 
-/// Whether the file holds our table; nothing when that cannot be told.
+/// Whether the file holds a table, which no new player's table may be made beside; nothing when that cannot
+/// be told.
 std::optional<bool> hasTable(sqlite3* database) {
-    bool found = false;
-    if (sqlite3_exec(database,
-                     "SELECT COUNT(*) FROM sqlite_master WHERE TYPE = 'table' AND NAME ='T_UserData'",
-                     isExisted, &found, nullptr) == SQLITE_OK)
-        return found;
+    if (const auto schema = schemaOf(database))
+        return *schema != Schema::Empty;
     logLine("select from table error: %s", sqlite3_errmsg(database));
     return std::nullopt;
 }
 
 /// Sets up the table of a new player, with the counts in memory.
 Outcome create(sqlite3* database) {
-    if (!execute(database, kCreate))
+    if (!execute(database, kCreates[0]))
         logLine("create table error:%s", sqlite3_errmsg(database));
     return insertRow(database);
 }
@@ -274,8 +305,8 @@ Outcome readOrCreate(sqlite3* database) {
 }
 
 Outcome loadOrCreate() {
-    if (isCutShort()) {
-        logLine("%s ends inside a page", databasePath().c_str());
+    if (const char* flaw = flawBeforeReading()) {
+        logLine("%s: %s", databasePath().c_str(), flaw);
         return Outcome::Damaged;
     }
     Outcome outcome = Outcome::Failed;
@@ -289,12 +320,17 @@ Outcome loadOrCreate() {
     return DatabaseFiles::takeRefusal() ? Outcome::Damaged : outcome;
 }
 
-/// Sets the database aside with the files beside it, which are its own.
+/// Sets the database aside with the files beside it, which are its own. One of them that can be neither set
+/// aside nor removed would make every new database damaged too, and the next start would set that over the
+/// player's copy: the database is then left where it is, unread, and nothing is saved over it.
 bool setAside() {
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
         std::error_code error;
-        if (std::filesystem::exists(std::filesystem::symlink_status(databasePath() + suffix, error)))
-            files::setAside(databasePath() + suffix);
+        if (std::filesystem::exists(std::filesystem::symlink_status(databasePath() + suffix, error)) &&
+            !files::setAside(databasePath() + suffix)) {
+            logLine("%s is left alone, unread, beside a file that cannot be moved", databasePath().c_str());
+            return false;
+        }
     }
     return files::setAside(databasePath());
 }

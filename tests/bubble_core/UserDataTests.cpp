@@ -1,3 +1,4 @@
+#include "DatabaseFiles.h"
 #include "FullDisk.h"
 #include "LogCapture.h"
 #include "Player.h"
@@ -13,10 +14,13 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -50,6 +54,17 @@ protected:
         g_iCoin = 1234;
         g_iProp_Ice = 2;
         UserData::save();
+        return data.read("UserData.db");
+    }
+
+    /// A store as the game's earlier builds made it, holding `coins` and two sight line props, and its bytes.
+    std::string writeEarlierStore(int coins) {
+        std::filesystem::remove(data / "UserData.db");
+        const std::string statements =
+            "CREATE TABLE T_UserData (id INTEGER PRIMARY KEY,coin INTEGER, gift INTEGER, ice INTEGER, wsheet "
+            "INTEGER, ysheet INTEGER, sprite INTEGER); INSERT INTO T_UserData VALUES(0, " +
+            std::to_string(coins) + ", 0, 2, 0, 0, 0)";
+        sql(statements.c_str());
         return data.read("UserData.db");
     }
 
@@ -281,6 +296,27 @@ void claimBillionsOfPages(std::string& wal) {
     }
 }
 
+/// The calls of `evaluated()`, a function of every connection that tells whether an expression ran.
+int g_evaluations = 0;
+
+int addEvaluated(sqlite3* database, const char**, const sqlite3_api_routines*) {
+    const auto count = [](sqlite3_context* context, int, sqlite3_value**) {
+        ++g_evaluations;
+        sqlite3_result_int(context, 1);
+    };
+    return sqlite3_create_function(database, "evaluated", 0,
+                                   SQLITE_UTF8 | SQLITE_INNOCUOUS | SQLITE_DETERMINISTIC, nullptr, count,
+                                   nullptr, nullptr);
+}
+
+/// Every file in the folder, with its bytes.
+std::map<std::string, std::string> filesIn(const TempDirectory& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        files[entry.path().filename()] = folder.read(entry.path().filename());
+    return files;
+}
+
 } // namespace
 
 TEST_F(UserDataTest, AStrangersFileIsSetAsideWithTheFilesBesideItAndNothingElseIsTouched) {
@@ -337,6 +373,68 @@ TEST_F(UserDataTest, AStrangersFileIsSetAsideWithTheFilesBesideItAndNothingElseI
          statements("CREATE TRIGGER t BEFORE UPDATE ON T_UserData BEGIN SELECT RAISE(IGNORE); END"), ""},
         {"an index that computes",
          statements("CREATE INDEX i ON T_UserData(length(printf('%.*c', 100000000, 'x')) + coin)"), ""},
+        {"another table, with an index, a trigger and a view of its own",
+         statements("CREATE TABLE notes (n TEXT); CREATE INDEX byText ON notes(n); INSERT INTO notes "
+                    "VALUES('x'); CREATE TRIGGER kept AFTER INSERT ON notes BEGIN DELETE FROM notes; END; "
+                    "CREATE VIEW seen AS SELECT n FROM notes"),
+         ""},
+        {"another table whose CHECK SQLite's own check would evaluate",
+         statements("CREATE TABLE notes (n CHECK (evaluated())); INSERT INTO notes VALUES(1)"), ""},
+        {"another table whose generated column may not be NULL",
+         statements("CREATE TABLE notes (n, g AS (evaluated()) NOT NULL); INSERT INTO notes (n) VALUES(1)"),
+         ""},
+        {"the game's table named in other letters, which SQLite's own check passes",
+         statements("PRAGMA writable_schema = ON; "
+                    "UPDATE sqlite_master SET name = 't_userdata', tbl_name = 't_userdata'"),
+         ""},
+        {"views of a hundred columns filling its 1 MB, whose schema alone needs more than 16 MB",
+         [this](const std::string&, const std::string&) {
+             std::string views = "BEGIN; ";
+             for (int view = 0; view < 3700; ++view) {
+                 views += "CREATE VIEW v" + std::to_string(view) + " AS SELECT 1";
+                 for (int column = 1; column < 100; ++column)
+                     views += ",1";
+                 views += "; ";
+             }
+             sql((views + "COMMIT").c_str());
+             ASSERT_LT(std::filesystem::file_size(data / "UserData.db"), 1'048'576u);
+         },
+         ""},
+        {"a header in WAL mode",
+         [this](std::string stored, const std::string&) {
+             stored[18] = stored[19] = 2;
+             data.write("UserData.db", stored);
+         },
+         ""},
+        {"the WAL that a killed writer in WAL mode left",
+         [this](const std::string&, const std::string&) {
+             writeAsAKilledWalWriter("UPDATE T_UserData SET coin = 4321");
+         },
+         "UserData.db-wal"},
+        {"another copy's WAL beside it in rollback mode",
+         [this](const std::string& stored, const std::string&) {
+             writeAsAKilledWalWriter("UPDATE T_UserData SET coin = 4321");
+             std::filesystem::remove(data / "UserData.db-shm");
+             data.write("UserData.db", stored);
+         },
+         "UserData.db-wal"},
+        {"the shared memory of a WAL beside it",
+         besideIt("UserData.db-shm",
+                  [this](const std::string&) { data.write("UserData.db-shm", std::string(32768, '\0')); }),
+         "UserData.db-shm"},
+        {"a second name outside the folder",
+         [this](const std::string&, const std::string& outside) {
+             std::filesystem::create_hard_link(
+                 data / "UserData.db", std::filesystem::path(outside).replace_filename("UserData.db"));
+         },
+         ""},
+        {"a journal with a second name outside the folder, whose first byte is 0",
+         [this](const std::string&, const std::string& outside) {
+             const std::filesystem::path zeros = std::filesystem::path(outside).replace_filename("zeros");
+             engine::files::write(zeros, std::string(32, '\0'));
+             std::filesystem::create_hard_link(zeros, data / "UserData.db-journal");
+         },
+         "UserData.db-journal"},
         {"a FIFO as its journal",
          besideIt("UserData.db-journal", [](const std::string& path) { mkfifo(path.c_str(), 0600); }),
          "UserData.db-journal"},
@@ -366,6 +464,12 @@ TEST_F(UserDataTest, AStrangersFileIsSetAsideWithTheFilesBesideItAndNothingElseI
              data.write("UserData.db-journal", text);
          },
          "UserData.db-journal"},
+        {"a journal that claims a database one page past 1 MB, which its playback would grow to",
+         [this](const std::string& stored, const std::string&) {
+             sql("UPDATE T_UserData SET coin = 9999");
+             data.write("UserData.db-journal", journal(stored, 257));
+         },
+         "UserData.db-journal"},
         {"a journal that claims a million pages",
          [this](const std::string&, const std::string&) {
              data.write("UserData.db-journal", journal("", 1'000'000));
@@ -387,20 +491,26 @@ TEST_F(UserDataTest, AStrangersFileIsSetAsideWithTheFilesBesideItAndNothingElseI
          },
          "UserData.db-shm"},
     };
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(addEvaluated));
     const TempDirectory elsewhere;
     const std::string outside = elsewhere / "storyConfig.xml";
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
-        for (const auto& entry : std::filesystem::directory_iterator(data.path()))
-            std::filesystem::remove_all(entry);
+        for (const TempDirectory* folder : {&std::as_const(data), &elsewhere}) {
+            for (const auto& entry : std::filesystem::directory_iterator(folder->path()))
+                std::filesystem::remove_all(entry);
+        }
         elsewhere.write("storyConfig.xml", "a player's opened worlds");
         const std::string stored = writeGamesStore();
         test.harm(stored, outside);
+        const auto outsideBefore = filesIn(elsewhere);
 
         const LogCapture log;
         sqlite3_memory_highwater(true);
+        g_evaluations = 0;
         EXPECT_TRUE(loadAfresh());
         EXPECT_LE(sqlite3_memory_highwater(true), 16 << 20); // SQLite's memory while it reads the file
+        EXPECT_EQ(g_evaluations, 0) << "an expression of the file's ran";
         EXPECT_EQ(g_iCoin, 300);
         EXPECT_TRUE(log.has("UserData.db is damaged"));
         EXPECT_TRUE(data.has("UserData.db.damaged"));
@@ -409,12 +519,51 @@ TEST_F(UserDataTest, AStrangersFileIsSetAsideWithTheFilesBesideItAndNothingElseI
             EXPECT_TRUE(std::filesystem::exists(
                 std::filesystem::symlink_status(data / (test.besides + std::string(".damaged")), error)));
         }
-        EXPECT_EQ(elsewhere.read("storyConfig.xml"), "a player's opened worlds");
         EXPECT_LE(data.read("UserData.db.damaged").size(), 1'048'576u + 4096);
         g_iCoin = 77;
         EXPECT_TRUE(UserData::save());
         EXPECT_EQ(row(), "0 77 0 0 0 0 0 ");
+        EXPECT_EQ(filesIn(elsewhere), outsideBefore);
     }
+    sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(addEvaluated));
+}
+
+TEST_F(UserDataTest, ADatabaseBesideAFileThatCannotBeMovedIsLeftAloneUnread) {
+    // Folders that are not empty can be neither renamed over each other nor removed.
+    for (const char* beside : {"UserData.db-journal", "UserData.db-shm"}) {
+        SCOPED_TRACE(beside);
+        for (const auto& entry : std::filesystem::directory_iterator(data.path()))
+            std::filesystem::remove_all(entry);
+        const std::string stored = writeGamesStore();
+        for (const std::string& name : {std::string(beside), beside + std::string(".damaged")})
+            data.write(name + "/a stranger's", "kept");
+        for (int start = 0; start < 2; ++start) {
+            EXPECT_FALSE(loadAfresh());
+            g_iCoin = 77;
+            EXPECT_FALSE(UserData::save());
+        }
+        EXPECT_EQ(data.read("UserData.db"), stored);
+        EXPECT_FALSE(data.has("UserData.db.damaged"));
+    }
+}
+
+TEST(DatabaseFilesTest, NoWriteOrTruncationGrowsAFilePastOneMegabyte) {
+    const TempDirectory data;
+    sqlite3_vfs* layer = sqlite3_vfs_find(DatabaseFiles::name());
+    std::vector<char> space(layer->szOsFile);
+    auto* file = reinterpret_cast<sqlite3_file*>(space.data());
+    const std::string path = data / "UserData.db";
+    int flags = 0;
+    ASSERT_EQ(layer->xOpen(layer, path.c_str(), file,
+                           SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &flags),
+              SQLITE_OK);
+    const std::string page(4096, 'x');
+    EXPECT_EQ(file->pMethods->xWrite(file, page.data(), 4096, 1'048'576 - 4096), SQLITE_OK);
+    EXPECT_EQ(file->pMethods->xWrite(file, page.data(), 200, 1'048'576 - 100), SQLITE_FULL);
+    EXPECT_EQ(file->pMethods->xTruncate(file, 1'048'576 + 1), SQLITE_FULL);
+    EXPECT_EQ(file->pMethods->xTruncate(file, 4096), SQLITE_OK);
+    file->pMethods->xClose(file);
+    EXPECT_EQ(std::filesystem::file_size(path), 4096u);
 }
 
 TEST_F(UserDataTest, EarlierFilesReadUnchanged) {
@@ -430,23 +579,19 @@ TEST_F(UserDataTest, EarlierFilesReadUnchanged) {
              data.write("UserData.db", stored);
          },
          1234},
-        {"other tables beside it, with an index, a trigger and a view of their own",
-         [this](const std::string&) {
-             sql("CREATE TABLE notes (n TEXT); CREATE INDEX byText ON notes(n); INSERT INTO notes "
-                 "VALUES('x'); CREATE TABLE T_UserData_old (coin INTEGER); CREATE TRIGGER kept AFTER "
-                 "INSERT ON notes BEGIN DELETE FROM notes; END; CREATE VIEW seen AS SELECT n FROM notes");
-         },
-         1234},
         {"a journal that a save cut off by a kill left, which is rolled back",
          [this](const std::string& stored) {
              sql("UPDATE T_UserData SET coin = 9999");
              data.write("UserData.db-journal", journal(stored, 2));
          },
          1234},
-        {"a WAL that a killed writer left",
+        {"made by the earlier builds' statement, whose id is the row's key",
+         [this](const std::string&) { writeEarlierStore(1234); }, 1234},
+        {"a journal that a save cut off by a kill left in a file of the earlier statement",
          [this](const std::string&) {
-             writeAsAKilledWalWriter("UPDATE T_UserData SET coin = 4321");
-             ASSERT_TRUE(data.has("UserData.db-wal"));
+             const std::string earlier = writeEarlierStore(4321);
+             sql("UPDATE T_UserData SET coin = 9999");
+             data.write("UserData.db-journal", journal(earlier, earlier.size() / 4096));
          },
          4321},
     };

@@ -86,9 +86,22 @@ font) cp ./*.fnt "$corpus" ;;
 pack) cp feiji0.xml fengz.xml level00.xml zidan0.xml "$corpus" ;;
 particles) cp ParticleEffects/*.plist qipao01.plist "$corpus" ;;
 database)
-    # The game's own file, and the same grown with empty pages to the store's bound of 1 MB and one page past.
+    # The game's own file, the same followed by the journal of a save cut off by a kill, and the file grown
+    # with empty pages to the store's bound of 1 MB and one page past.
     seed=../tests/fuzz/seeds/UserData.db
     cp "$seed" "$corpus/game"
+    /usr/bin/python3 - "$seed" >"$corpus/with-journal" <<'JOURNAL'
+import struct, sys
+database = open(sys.argv[1], "rb").read()
+page, salt = 4096, 12345
+pages = len(database) // page
+journal = (b"\xd9\xd5\x05\xf9\x20\xa1\x63\xd7" + struct.pack(">IIIII", pages, salt, pages, 512, page)).ljust(512, b"\0")
+for number in range(pages):
+    content = database[number * page:(number + 1) * page]
+    checksum = (salt + sum(content[at] for at in range(page - 200, 0, -200))) & 0xFFFFFFFF
+    journal += struct.pack(">I", number + 1) + content + struct.pack(">I", checksum)
+sys.stdout.buffer.write(database + journal)
+JOURNAL
     cp "$seed" "$corpus/at-bound" && truncate -s $((1 << 20)) "$corpus/at-bound"
     cp "$seed" "$corpus/past-bound" && truncate -s $(((1 << 20) + 4096)) "$corpus/past-bound"
     limits=(-timeout=2 -max_len=$(((1 << 20) + 4096)))
