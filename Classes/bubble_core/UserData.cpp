@@ -3,6 +3,7 @@
 #include "DatabaseFiles.h"
 #include "core/Handle.h"
 #include "core/Log.h"
+#include "io/AtomicFile.h"
 #include "io/Files.h"
 
 #include <algorithm>
@@ -79,8 +80,25 @@ constexpr std::pair<int, int> kLimits[] = {
     {SQLITE_LIMIT_WORKER_THREADS, 0},
 };
 
-/// How long a database that another program holds is waited for.
-constexpr int kBusyMilliseconds = 3000;
+/// How long the start waits for a database that another program holds.
+constexpr int kStartWaitMilliseconds = 3000;
+
+/// How long a save point waits for it: two frames, so that no frame freezes. What it cannot save stays in
+/// memory for the next save point.
+constexpr int kSavePointWaitMilliseconds = 2 * 1000 / 60;
+
+/// The wait is spent in naps of SQLite's sleep, and never passes what is left of it.
+constexpr int kNapMilliseconds = 5;
+int g_waitLeft = 0;
+
+int waitWithinTheBound(void*, int) {
+    if (g_waitLeft <= 0)
+        return 0;
+    const int nap = std::min(g_waitLeft, kNapMilliseconds);
+    g_waitLeft -= nap;
+    sqlite3_sleep(nap);
+    return 1;
+}
 
 /// The work of one opening, in thousands of SQLite's steps: reading the largest file that the file layer
 /// lets through takes a small share of it.
@@ -105,8 +123,9 @@ private:
 
 /// Opens the file as one that a stranger may have written: through the narrowed file layer, defensively,
 /// with the schema's functions not trusted, its triggers and views off, and SQLite's limits lowered. A link
-/// in the file's place is not followed: writing through it would change a file outside our directory.
-Database open() {
+/// in the file's place is not followed: writing through it would change a file outside our directory. A
+/// lock of another program is waited for up to `waitMilliseconds`.
+Database open(int waitMilliseconds) {
     DatabaseFiles::takeRefusal();
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(databasePath().c_str(), &opened,
@@ -125,7 +144,8 @@ Database open() {
         sqlite3_db_config(opened, option, option == SQLITE_DBCONFIG_DEFENSIVE ? 1 : 0, nullptr);
     for (const auto& [limit, most] : kLimits)
         sqlite3_limit(opened, limit, most);
-    sqlite3_busy_timeout(opened, kBusyMilliseconds);
+    g_waitLeft = waitMilliseconds;
+    sqlite3_busy_handler(opened, waitWithinTheBound, nullptr);
     g_thousandStepsLeft = kMostThousandSteps;
     sqlite3_progress_handler(
         opened, 1000, [](void*) { return --g_thousandStepsLeft < 0 ? 1 : 0; }, nullptr);
@@ -281,7 +301,7 @@ Outcome loadOrCreate() {
     Outcome outcome = Outcome::Failed;
     {
         const HeapBound bound;
-        if (const Database database = open())
+        if (const Database database = open(kStartWaitMilliseconds))
             outcome = readOrCreate(database.get());
     }
     // The file layer refuses what the game's files never are: strange files beside the database, or a
@@ -303,7 +323,7 @@ bool setAside() {
 /// holds a table already is left alone: its counts were never read.
 bool createLate() {
     const HeapBound bound;
-    const Database database = g_isLoadTried ? open() : nullptr;
+    const Database database = g_isLoadTried ? open(kSavePointWaitMilliseconds) : nullptr;
     if (!database || hasTable(database.get()).value_or(true) || create(database.get()) != Outcome::Loaded)
         return false;
     g_loadedPath = databasePath();
@@ -327,24 +347,73 @@ bool UserData::load() {
 
 namespace {
 
-bool write() {
-    if (g_loadedPath != databasePath())
-        return createLate();
-    const HeapBound bound;
-    const Database database = open();
-    // A file changed into a stranger's since the start is not written: its next start sets it aside.
-    if (!database || refusalOfSchema(database.get()))
-        return false;
+/// Whether the file itself keeps the save out: it would grow past its bound, or it may not be written.
+bool isShutToTheSave(sqlite3* database) {
+    const int error = sqlite3_errcode(database);
+    return error == SQLITE_FULL || error == SQLITE_READONLY;
+}
 
-    if (!execute(database.get(),
+/// The bytes of a database that holds the game's table alone, with the counts in memory as its one row.
+std::string freshDatabase() {
+    sqlite3* opened = nullptr;
+    sqlite3_open(":memory:", &opened);
+    const Database database(opened);
+    sqlite3_int64 size = 0;
+    const Handle<unsigned char, sqlite3_free> bytes(
+        opened && create(opened) == Outcome::Loaded ? sqlite3_serialize(opened, "main", &size, 0) : nullptr);
+    return bytes ? std::string(reinterpret_cast<const char*>(bytes.get()), size) : "";
+}
+
+/// Puts a fresh database in the place of one that cannot take the save, written beside it and renamed over
+/// it as the other saved files are. Only the row of id 0 is the game's, so nothing of the player's is left
+/// behind. A journal, WAL or shared memory beside the database is the old file's, and would be played into
+/// the fresh one: while one is there, the counts wait in memory.
+bool replaceWithFreshFile() {
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        std::error_code error;
+        if (std::filesystem::exists(std::filesystem::symlink_status(databasePath() + suffix, error))) {
+            logLine("%s%s lies beside it, so no fresh file takes its place", databasePath().c_str(), suffix);
+            return false;
+        }
+    }
+    logLine("%s cannot take the save; a fresh file with the player's row is put in its place",
+            databasePath().c_str());
+    const std::string bytes = freshDatabase();
+    if (bytes.empty())
+        return false;
+    AtomicFile file(databasePath());
+    file.append(bytes);
+    return file.commit();
+}
+
+/// Stores the counts in the row whose id is 0, or adds it.
+Outcome writeRow(sqlite3* database) {
+    if (!execute(database,
                  formatted("UPDATE T_UserData SET coin = %d, gift = %d, ice = %d, wsheet = %d, ysheet = %d, "
                            "sprite = %d WHERE id = 0",
                            g_iCoin, g_iProp_Gift, g_iProp_Ice, g_iProp_WSheet, g_iProp_YSheet,
                            g_iProp_Sprite))) {
-        logLine("update user data error:%s", sqlite3_errmsg(database.get()));
-        return false;
+        logLine("update user data error:%s", sqlite3_errmsg(database));
+        return Outcome::Failed;
     }
-    return sqlite3_changes(database.get()) > 0 || insertRow(database.get()) == Outcome::Loaded;
+    return sqlite3_changes(database) > 0 ? Outcome::Loaded : insertRow(database);
+}
+
+bool write() {
+    if (g_loadedPath != databasePath())
+        return createLate();
+    bool isShut = false;
+    {
+        const HeapBound bound;
+        const Database database = open(kSavePointWaitMilliseconds);
+        // A file changed into a stranger's since the start is not written: its next start sets it aside.
+        if (!database || refusalOfSchema(database.get()))
+            return false;
+        if (writeRow(database.get()) == Outcome::Loaded)
+            return true;
+        isShut = isShutToTheSave(database.get());
+    }
+    return isShut && replaceWithFreshFile();
 }
 
 } // namespace
