@@ -189,6 +189,11 @@ Outcome failure(sqlite3* database) {
     return std::ranges::find(kInTheFile, error) != kInTheFile.end() ? Outcome::Damaged : Outcome::Failed;
 }
 
+/// Whether the file itself keeps the save out: it would grow past its bound, or it may not be written.
+bool isShutToTheSave(sqlite3* database) {
+    return sqlite3_errcode(database) == SQLITE_FULL || sqlite3_db_readonly(database, "main") == 1;
+}
+
 /// Row call-back of the query that counts the tables of our name.
 int isExisted(void* flag, int, char** values, char**) {
     *static_cast<bool*>(flag) = values[0][0] != '0';
@@ -212,8 +217,10 @@ Outcome readRow(sqlite3* database) {
                        &prepared, nullptr);
     const Statement statement(prepared);
     const int result = prepared ? sqlite3_step(prepared) : sqlite3_errcode(database);
+    // A file that cannot take a new player's row, being read-only say, is given it by a save.
     if (result == SQLITE_DONE)
-        return insertRow(database);
+        return insertRow(database) == Outcome::Loaded || isShutToTheSave(database) ? Outcome::Loaded
+                                                                                   : Outcome::Failed;
     if (result != SQLITE_ROW) {
         logLine("select from table error: %s", sqlite3_errmsg(database));
         return failure(database);
@@ -319,17 +326,6 @@ bool setAside() {
     return files::setAside(databasePath());
 }
 
-/// A store that could not be set up at the start, on a full disk say, is set up by a later save. One that
-/// holds a table already is left alone: its counts were never read.
-bool createLate() {
-    const HeapBound bound;
-    const Database database = g_isLoadTried ? open(kSavePointWaitMilliseconds) : nullptr;
-    if (!database || hasTable(database.get()).value_or(true) || create(database.get()) != Outcome::Loaded)
-        return false;
-    g_loadedPath = databasePath();
-    return true;
-}
-
 } // namespace
 
 bool UserData::load() {
@@ -346,12 +342,6 @@ bool UserData::load() {
 }
 
 namespace {
-
-/// Whether the file itself keeps the save out: it would grow past its bound, or it may not be written.
-bool isShutToTheSave(sqlite3* database) {
-    const int error = sqlite3_errcode(database);
-    return error == SQLITE_FULL || error == SQLITE_READONLY;
-}
 
 /// The bytes of a database that holds the game's table alone, with the counts in memory as its one row.
 std::string freshDatabase() {
@@ -399,21 +389,30 @@ Outcome writeRow(sqlite3* database) {
     return sqlite3_changes(database) > 0 ? Outcome::Loaded : insertRow(database);
 }
 
+/// Stores the counts in the file that the start read. A store that could not be set up at the start, on a
+/// full disk say, is set up by a later save; one that holds a table already is left alone, as its counts
+/// were never read.
 bool write() {
-    if (g_loadedPath != databasePath())
-        return createLate();
+    const bool isLoaded = g_loadedPath == databasePath();
+    if (!isLoaded && !g_isLoadTried)
+        return false;
+    bool isWritten = false;
     bool isShut = false;
     {
         const HeapBound bound;
         const Database database = open(kSavePointWaitMilliseconds);
         // A file changed into a stranger's since the start is not written: its next start sets it aside.
-        if (!database || refusalOfSchema(database.get()))
+        if (!database || (isLoaded ? refusalOfSchema(database.get()).has_value()
+                                   : hasTable(database.get()).value_or(true)))
             return false;
-        if (writeRow(database.get()) == Outcome::Loaded)
-            return true;
-        isShut = isShutToTheSave(database.get());
+        isWritten = (isLoaded ? writeRow(database.get()) : create(database.get())) == Outcome::Loaded;
+        isShut = !isWritten && isShutToTheSave(database.get());
     }
-    return isShut && replaceWithFreshFile();
+    if (isShut)
+        isWritten = replaceWithFreshFile();
+    if (isWritten)
+        g_loadedPath = databasePath();
+    return isWritten;
 }
 
 } // namespace

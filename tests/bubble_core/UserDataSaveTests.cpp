@@ -172,21 +172,41 @@ TEST_F(UserDataSaveTest, AFileAtItsBoundWithAFullPageTakesAPurchaseAsAFreshFileT
 }
 
 TEST_F(UserDataSaveTest, AReadOnlyFileIsSavedAllTheSameWhereItsFolderMayBeWritten) {
-    ASSERT_TRUE(UserData::load());
-    g_iCoin = 5000;
-    ASSERT_TRUE(UserData::save());
-    std::filesystem::permissions(data / "UserData.db", std::filesystem::perms::owner_read);
-    const PlainUser plain;
-    {
-        const LogCapture log;
+    struct Case {
+        const char* what;
+        const char* statements;
+        int coins; ///< At the start.
+    };
+    const Case cases[] = {
+        {"the game's own", "UPDATE T_UserData SET coin = 5000", 5000},
+        {"without the player's row", "DELETE FROM T_UserData", 300},
+        {"without the table", "DROP TABLE T_UserData", 300},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        std::filesystem::remove(data / "UserData.db");
+        g_iCoin = 300;
+        g_iProp_YSheet = 0;
+        ASSERT_TRUE(UserData::load());
+        {
+            sqlite3* opened = nullptr;
+            sqlite3_open((data / "UserData.db").c_str(), &opened);
+            const engine::Handle<sqlite3, sqlite3_close> database(opened);
+            sqlite3_exec(opened, test.statements, nullptr, nullptr, nullptr);
+        }
+        std::filesystem::permissions(data / "UserData.db", std::filesystem::perms::owner_read);
+        const PlainUser plain;
+        {
+            const LogCapture log;
+            buyAProp();
+            EXPECT_TRUE(
+                log.has("UserData.db cannot take the save; a fresh file with the player's row is put in its "
+                        "place"));
+        }
+        EXPECT_EQ(countsAtTheNextStart(), (std::array{test.coins - 120, 0, 0, 0, 1, 0}));
         buyAProp();
-        EXPECT_TRUE(
-            log.has("UserData.db cannot take the save; a fresh file with the player's row is put in its "
-                    "place"));
+        EXPECT_EQ(countsAtTheNextStart(), (std::array{test.coins - 240, 0, 0, 0, 2, 0}));
     }
-    EXPECT_EQ(countsAtTheNextStart(), (std::array{4880, 0, 0, 0, 1, 0}));
-    buyAProp();
-    EXPECT_EQ(countsAtTheNextStart(), (std::array{4760, 0, 0, 0, 2, 0}));
 }
 
 TEST_F(UserDataSaveTest, WhatNoFreshFileCanTakeWaitsInMemoryForTheNextSavePoint) {
