@@ -143,10 +143,10 @@ ProgressFile databaseAtItsBound() {
 }
 
 ProgressFile databaseAtItsBoundWithAFullPage() {
-    return {
-        "a purchase, `UserData.db` at its bound with the player's page full", [](const TempDirectory& data) {
-            require(makeStoreAtItsBound(data / "UserData.db"), "a database at its bound with a full page");
-        }};
+    return {"its page full, saved anew", [](const TempDirectory& data) {
+                require(makeStoreAtItsBound(data / "UserData.db"),
+                        "a database at its bound with a full page");
+            }};
 }
 
 void buyInTheStore(Player& player) {

@@ -302,6 +302,16 @@ std::optional<StartTimes> startWith(const ProgressFile& file, const Start& start
     return least;
 }
 
+/// A row for a tour with a file at its bound, beside the same tour with `twin`'s files: none of its frames
+/// may take longer than one.
+void printAgainstTwin(const char* name, const StartTimes& bounded, const char* twin,
+                      const StartTimes& benign) {
+    printRow(name,
+             formatted("%.0f ms, longest frame %.1f ms; %s %.0f ms, %.1f ms", bounded.whole,
+                       bounded.longestFrame, twin, benign.whole, benign.longestFrame),
+             formatted("no frame over %.1f ms", kFramePeriod), bounded.longestFrame <= kFramePeriod);
+}
+
 /// However a progress file is damaged, the game reads it within a frame at every screen.
 bool measureDamagedStarts() {
     const auto files = progressFilesAtTheirBound();
@@ -312,10 +322,7 @@ bool measureDamagedStarts() {
         const auto damaged = startWith(file);
         if (!damaged)
             return false;
-        printRow(file.name,
-                 formatted("%.0f ms, longest frame %.1f ms; package's %.0f ms, %.1f ms", damaged->whole,
-                           damaged->longestFrame, packaged->whole, packaged->longestFrame),
-                 formatted("no frame over %.1f ms", kFramePeriod), damaged->longestFrame <= kFramePeriod);
+        printAgainstTwin(file.name, *damaged, "package's", *packaged);
     }
     return true;
 }
@@ -326,10 +333,7 @@ bool measureDatabaseAtItsBound() {
     const auto bounded = startWith(databaseAtItsBound());
     if (!packaged || !bounded)
         return false;
-    printRow(databaseAtItsBound().name,
-             formatted("%.0f ms, longest frame %.1f ms; package's %.0f ms, %.1f ms", bounded->whole,
-                       bounded->longestFrame, packaged->whole, packaged->longestFrame),
-             formatted("no frame over %.1f ms", kFramePeriod), bounded->longestFrame <= kFramePeriod);
+    printAgainstTwin(databaseAtItsBound().name, *bounded, "package's", *packaged);
     return true;
 }
 
@@ -340,10 +344,7 @@ bool measurePurchaseAtTheBound() {
     const auto bounded = startWith(databaseAtItsBoundWithAFullPage(), worldPage, buyInTheStore);
     if (!own || !bounded)
         return false;
-    printRow(databaseAtItsBoundWithAFullPage().name,
-             formatted("%.0f ms, longest frame %.1f ms; the game's own file %.0f ms, %.1f ms", bounded->whole,
-                       bounded->longestFrame, own->whole, own->longestFrame),
-             formatted("no frame over %.1f ms", kFramePeriod), bounded->longestFrame <= kFramePeriod);
+    printAgainstTwin(databaseAtItsBoundWithAFullPage().name, *bounded, "the game's own file", *own);
     return true;
 }
 
@@ -370,6 +371,8 @@ int main() {
     printHeading(formatted("The same, with the player database at its bound of %lld MB",
                            static_cast<long long>(DatabaseFiles::kMostBytes >> 20)));
     whole &= measureDatabaseAtItsBound();
+
+    printHeading("A purchase in the store, saved as it closes, with the player database at its bound");
     whole &= measurePurchaseAtTheBound();
 
     printHeading("Without drawing");
