@@ -87,10 +87,12 @@ constexpr int kStartWaitMilliseconds = 3000;
 /// memory for the next save point.
 constexpr int kSavePointWaitMilliseconds = 2 * 1000 / 60;
 
-/// The wait is spent in naps of SQLite's sleep, and never passes what is left of it.
-constexpr int kNapMilliseconds = 5;
+/// What is left of the present opening's wait. It is spent in naps of SQLite's sleep, none longer than
+/// what is left, so that no wait can pass its bound.
 int g_waitLeft = 0;
+constexpr int kNapMilliseconds = 5;
 
+/// SQLite's busy handler: true to try the lock again after a nap.
 int waitWithinTheBound(void*, int) {
     if (g_waitLeft <= 0)
         return 0;
