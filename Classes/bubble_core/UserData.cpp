@@ -3,6 +3,7 @@
 #include "DatabaseFiles.h"
 #include "core/Handle.h"
 #include "core/Log.h"
+#include "io/AtomicFile.h"
 #include "io/Files.h"
 
 #include <algorithm>
@@ -87,8 +88,27 @@ constexpr std::pair<int, int> kLimits[] = {
     {SQLITE_LIMIT_WORKER_THREADS, 0},
 };
 
-/// How long a database that another program holds is waited for.
-constexpr int kBusyMilliseconds = 3000;
+/// How long the start waits for a database that another program holds.
+constexpr int kStartWaitMilliseconds = 3000;
+
+/// How long a save point waits for it: two frames, so that no frame freezes. What it cannot save stays in
+/// memory for the next save point.
+constexpr int kSavePointWaitMilliseconds = 2 * 1000 / 60;
+
+/// What is left of the present opening's wait. It is spent in naps of SQLite's sleep, none longer than
+/// what is left, so that no wait can pass its bound.
+int g_waitLeft = 0;
+constexpr int kNapMilliseconds = 5;
+
+/// SQLite's busy handler: true to try the lock again after a nap.
+int waitWithinTheBound(void*, int) {
+    if (g_waitLeft <= 0)
+        return 0;
+    const int nap = std::min(g_waitLeft, kNapMilliseconds);
+    g_waitLeft -= nap;
+    sqlite3_sleep(nap);
+    return 1;
+}
 
 /// The work of one opening, in thousands of SQLite's steps: reading the largest file that the file layer
 /// lets through takes a small share of it.
@@ -114,8 +134,9 @@ private:
 
 /// Opens the file as one that a stranger may have written: through the narrowed file layer, defensively,
 /// with the schema's functions not trusted, its triggers and views off, and SQLite's limits lowered. A link
-/// in the file's place is not followed: writing through it would change a file outside our directory.
-Database open() {
+/// in the file's place is not followed: writing through it would change a file outside our directory. A
+/// lock of another program is waited for up to `waitMilliseconds`.
+Database open(int waitMilliseconds) {
     DatabaseFiles::takeRefusal();
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(databasePath().c_str(), &opened,
@@ -134,7 +155,8 @@ Database open() {
         sqlite3_db_config(opened, option, option == SQLITE_DBCONFIG_DEFENSIVE ? 1 : 0, nullptr);
     for (const auto& [limit, most] : kLimits)
         sqlite3_limit(opened, limit, most);
-    sqlite3_busy_timeout(opened, kBusyMilliseconds);
+    g_waitLeft = waitMilliseconds;
+    sqlite3_busy_handler(opened, waitWithinTheBound, nullptr);
     g_thousandStepsLeft = kMostThousandSteps;
     sqlite3_progress_handler(
         opened, 1000, [](void*) { return --g_thousandStepsLeft < 0 ? 1 : 0; }, nullptr);
@@ -185,6 +207,11 @@ Outcome failure(sqlite3* database) {
     return std::ranges::find(kInTheFile, error) != kInTheFile.end() ? Outcome::Damaged : Outcome::Failed;
 }
 
+/// Whether the file itself keeps the save out: it would grow past its bound, or it may not be written.
+bool isShutToTheSave(sqlite3* database) {
+    return sqlite3_errcode(database) == SQLITE_FULL || sqlite3_db_readonly(database, "main") == 1;
+}
+
 Outcome insertRow(sqlite3* database) {
     if (execute(database,
                 formatted("INSERT INTO T_UserData VALUES(%d, %d, %d, %d, %d, %d, %d)", 0, g_iCoin,
@@ -202,8 +229,10 @@ Outcome readRow(sqlite3* database) {
                        &prepared, nullptr);
     const Statement statement(prepared);
     const int result = prepared ? sqlite3_step(prepared) : sqlite3_errcode(database);
+    // A file that cannot take a new player's row, being read-only say, is given it by a save.
     if (result == SQLITE_DONE)
-        return insertRow(database);
+        return insertRow(database) == Outcome::Loaded || isShutToTheSave(database) ? Outcome::Loaded
+                                                                                   : Outcome::Failed;
     if (result != SQLITE_ROW) {
         logLine("select from table error: %s", sqlite3_errmsg(database));
         return failure(database);
@@ -312,7 +341,7 @@ Outcome loadOrCreate() {
     Outcome outcome = Outcome::Failed;
     {
         const HeapBound bound;
-        if (const Database database = open())
+        if (const Database database = open(kStartWaitMilliseconds))
             outcome = readOrCreate(database.get());
     }
     // The file layer refuses what the game's files never are: strange files beside the database, or a
@@ -335,17 +364,6 @@ bool setAside() {
     return files::setAside(databasePath());
 }
 
-/// A store that could not be set up at the start, on a full disk say, is set up by a later save. One that
-/// holds a table already is left alone: its counts were never read.
-bool createLate() {
-    const HeapBound bound;
-    const Database database = g_isLoadTried ? open() : nullptr;
-    if (!database || hasTable(database.get()).value_or(true) || create(database.get()) != Outcome::Loaded)
-        return false;
-    g_loadedPath = databasePath();
-    return true;
-}
-
 } // namespace
 
 bool UserData::load() {
@@ -363,24 +381,76 @@ bool UserData::load() {
 
 namespace {
 
-bool write() {
-    if (g_loadedPath != databasePath())
-        return createLate();
-    const HeapBound bound;
-    const Database database = open();
-    // A file changed into a stranger's since the start is not written: its next start sets it aside.
-    if (!database || refusalOfSchema(database.get()))
-        return false;
+/// The bytes of a database that holds the game's table alone, with the counts in memory as its one row.
+std::string freshDatabase() {
+    sqlite3* opened = nullptr;
+    sqlite3_open(":memory:", &opened);
+    const Database database(opened);
+    sqlite3_int64 size = 0;
+    const Handle<unsigned char, sqlite3_free> bytes(
+        opened && create(opened) == Outcome::Loaded ? sqlite3_serialize(opened, "main", &size, 0) : nullptr);
+    return bytes ? std::string(reinterpret_cast<const char*>(bytes.get()), size) : "";
+}
 
-    if (!execute(database.get(),
+/// Puts a fresh database in the place of one that cannot take the save, written beside it and renamed over
+/// it as the other saved files are. Only the row of id 0 is the game's, so nothing of the player's is left
+/// behind. A journal, WAL or shared memory beside the database is the old file's, and would be played into
+/// the fresh one: while one is there, the counts wait in memory.
+bool replaceWithFreshFile() {
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        std::error_code error;
+        if (std::filesystem::exists(std::filesystem::symlink_status(databasePath() + suffix, error))) {
+            logLine("%s%s lies beside it, so no fresh file takes its place", databasePath().c_str(), suffix);
+            return false;
+        }
+    }
+    logLine("%s cannot take the save; a fresh file with the player's row is put in its place",
+            databasePath().c_str());
+    const std::string bytes = freshDatabase();
+    if (bytes.empty())
+        return false;
+    AtomicFile file(databasePath());
+    file.append(bytes);
+    return file.commit();
+}
+
+/// Stores the counts in the row whose id is 0, or adds it.
+Outcome writeRow(sqlite3* database) {
+    if (!execute(database,
                  formatted("UPDATE T_UserData SET coin = %d, gift = %d, ice = %d, wsheet = %d, ysheet = %d, "
                            "sprite = %d WHERE id = 0",
                            g_iCoin, g_iProp_Gift, g_iProp_Ice, g_iProp_WSheet, g_iProp_YSheet,
                            g_iProp_Sprite))) {
-        logLine("update user data error:%s", sqlite3_errmsg(database.get()));
-        return false;
+        logLine("update user data error:%s", sqlite3_errmsg(database));
+        return Outcome::Failed;
     }
-    return sqlite3_changes(database.get()) > 0 || insertRow(database.get()) == Outcome::Loaded;
+    return sqlite3_changes(database) > 0 ? Outcome::Loaded : insertRow(database);
+}
+
+/// Stores the counts in the file that the start read. A store that could not be set up at the start, on a
+/// full disk say, is set up by a later save; one that holds a table already is left alone, as its counts
+/// were never read.
+bool write() {
+    const bool isLoaded = g_loadedPath == databasePath();
+    if (!isLoaded && !g_isLoadTried)
+        return false;
+    bool isWritten = false;
+    bool isShut = false;
+    {
+        const HeapBound bound;
+        const Database database = open(kSavePointWaitMilliseconds);
+        // A file changed into a stranger's since the start is not written: its next start sets it aside.
+        if (!database || (isLoaded ? refusalOfSchema(database.get()).has_value()
+                                   : hasTable(database.get()).value_or(true)))
+            return false;
+        isWritten = (isLoaded ? writeRow(database.get()) : create(database.get())) == Outcome::Loaded;
+        isShut = !isWritten && isShutToTheSave(database.get());
+    }
+    if (isShut)
+        isWritten = replaceWithFreshFile();
+    if (isWritten)
+        g_loadedPath = databasePath();
+    return isWritten;
 }
 
 } // namespace

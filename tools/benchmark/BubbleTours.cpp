@@ -3,6 +3,8 @@
 #include "DatabaseFiles.h"
 #include "GameLayer.h"
 #include "Progress.h"
+#include "StoreAtItsBound.h"
+#include "UserData.h"
 #include "XmlManager.h"
 #include "core/Environment.h"
 #include "core/Handle.h"
@@ -138,4 +140,22 @@ ProgressFile databaseAtItsBound() {
                 require(size <= DatabaseFiles::kMostBytes && size > DatabaseFiles::kMostBytes - (32 << 10),
                         "a database at its bound");
             }};
+}
+
+ProgressFile databaseAtItsBoundWithAFullPage() {
+    return {"its page full, saved anew", [](const TempDirectory& data) {
+                require(makeStoreAtItsBound(data / "UserData.db"),
+                        "a database at its bound with a full page");
+            }};
+}
+
+void buyInTheStore(Player& player) {
+    player.wait(1);
+    player.tapOn("Shop.png");
+    player.wait(1);
+    const int coins = g_iCoin;
+    player.tapOn("120.png");
+    player.tapOn("Back.png");
+    player.wait(0.5f);
+    require(g_iCoin == coins - 120 && UserData::load() && g_iCoin == coins - 120, "a saved purchase");
 }

@@ -34,6 +34,13 @@ std::vector<ProgressFile> progressFilesAtTheirBound();
 /// checks every page and reads past every row.
 ProgressFile databaseAtItsBound();
 
+/// The player database at its bound with no free page and the player's row on a full one, so that a
+/// purchase cannot be saved in the file.
+ProgressFile databaseAtItsBoundWithAFullPage();
+
+/// From the world page, a purchase in the store, which is saved as the store closes.
+void buyInTheStore(Player& player);
+
 /// From the bubble game's logo to the first world's level page.
 void startToLevelPage(Player& player);
 

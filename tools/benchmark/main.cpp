@@ -271,34 +271,45 @@ bool measureStallsAndMemory(Game game) {
     return true;
 }
 
-/// The time from the start to the level page, and its longest frame.
+/// The time of a tour, from the start to the level page unless it names another, and its longest frame.
 struct StartTimes {
     double whole = INFINITY;
     double longestFrame = INFINITY; ///< Of those that follow the first scene's set-up.
 };
 
 /// A start with `file` in the data directory, each time its least over the takes.
-std::optional<StartTimes> startWith(const ProgressFile& file) {
+std::optional<StartTimes> startWith(const ProgressFile& file, const Start& start = {Game::Bubble},
+                                    void (*tour)(Player&) = startToLevelPage) {
     StartTimes least;
     for (size_t take = 0; take < kTakes; ++take) {
-        const Shared<StartTimes> start;
+        const Shared<StartTimes> times;
         const bool whole = inOwnProcess([&] {
             const TempDirectory data;
             file.prepare(data);
             Stopwatch watch;
             Stopwatch frame;
-            TimedPlayer player({Game::Bubble}, data.path());
+            TimedPlayer player(start, data.path());
             frame.lap();
-            start->longestFrame = 0;
-            player.afterFrame = [&] { start->longestFrame = std::max(start->longestFrame, frame.lap()); };
-            startToLevelPage(player);
-            start->whole = watch.lap();
+            times->longestFrame = 0;
+            player.afterFrame = [&] { times->longestFrame = std::max(times->longestFrame, frame.lap()); };
+            tour(player);
+            times->whole = watch.lap();
         });
         if (!whole)
             return std::nullopt;
-        least = {std::min(least.whole, start->whole), std::min(least.longestFrame, start->longestFrame)};
+        least = {std::min(least.whole, times->whole), std::min(least.longestFrame, times->longestFrame)};
     }
     return least;
+}
+
+/// A row for a tour with a file at its bound, beside the same tour with `twin`'s files: none of its frames
+/// may take longer than one.
+void printAgainstTwin(const char* name, const StartTimes& bounded, const char* twin,
+                      const StartTimes& benign) {
+    printRow(name,
+             formatted("%.0f ms, longest frame %.1f ms; %s %.0f ms, %.1f ms", bounded.whole,
+                       bounded.longestFrame, twin, benign.whole, benign.longestFrame),
+             formatted("no frame over %.1f ms", kFramePeriod), bounded.longestFrame <= kFramePeriod);
 }
 
 /// However a progress file is damaged, the game reads it within a frame at every screen.
@@ -311,10 +322,7 @@ bool measureDamagedStarts() {
         const auto damaged = startWith(file);
         if (!damaged)
             return false;
-        printRow(file.name,
-                 formatted("%.0f ms, longest frame %.1f ms; package's %.0f ms, %.1f ms", damaged->whole,
-                           damaged->longestFrame, packaged->whole, packaged->longestFrame),
-                 formatted("no frame over %.1f ms", kFramePeriod), damaged->longestFrame <= kFramePeriod);
+        printAgainstTwin(file.name, *damaged, "package's", *packaged);
     }
     return true;
 }
@@ -325,10 +333,18 @@ bool measureDatabaseAtItsBound() {
     const auto bounded = startWith(databaseAtItsBound());
     if (!packaged || !bounded)
         return false;
-    printRow(databaseAtItsBound().name,
-             formatted("%.0f ms, longest frame %.1f ms; package's %.0f ms, %.1f ms", bounded->whole,
-                       bounded->longestFrame, packaged->whole, packaged->longestFrame),
-             formatted("no frame over %.1f ms", kFramePeriod), bounded->longestFrame <= kFramePeriod);
+    printAgainstTwin(databaseAtItsBound().name, *bounded, "package's", *packaged);
+    return true;
+}
+
+/// A purchase costs no more than a frame, also where the database cannot take it and a fresh file must.
+bool measurePurchaseAtTheBound() {
+    const Start worldPage{.screen = "RoomLayer"};
+    const auto own = startWith({"the game's own", [](const TempDirectory&) {}}, worldPage, buyInTheStore);
+    const auto bounded = startWith(databaseAtItsBoundWithAFullPage(), worldPage, buyInTheStore);
+    if (!own || !bounded)
+        return false;
+    printAgainstTwin(databaseAtItsBoundWithAFullPage().name, *bounded, "the game's own file", *own);
     return true;
 }
 
@@ -355,6 +371,9 @@ int main() {
     printHeading(formatted("The same, with the player database at its bound of %lld MB",
                            static_cast<long long>(DatabaseFiles::kMostBytes >> 20)));
     whole &= measureDatabaseAtItsBound();
+
+    printHeading("A purchase in the store, saved as it closes, with the player database at its bound");
+    whole &= measurePurchaseAtTheBound();
 
     printHeading("Without drawing");
     for (const Game game : {Game::Bubble, Game::Race})
