@@ -35,6 +35,8 @@ struct structStory {
     int clearedLevels = 0;      ///< Levels won at least once.
     int levelCount = 0;
     bool locked = false;
+
+    bool operator==(const structStory&) const = default;
 };
 
 /// The fields of a story element.
