@@ -111,17 +111,16 @@ std::optional<LevelStars> levelStarsIn(TiXmlElement& root) {
     return byStory;
 }
 
-/// `document` as the game writes it: whole where that keeps within the bound, and otherwise a document under
-/// `root` that `fill` gives what the game knows of it, and no more.
+/// `document`, the `file` that is named by its `root`, as the game writes it: whole where that keeps within
+/// the bound, and otherwise a document under `root` that `fill` gives what the game knows of it, and no more.
 template <class Fill>
-std::string printWithin(const TiXmlDocument& document, const char* root, Fill fill) {
+std::string printWithin(const TiXmlDocument& document, const char* file, const char* root, Fill fill) {
     std::string text = xml::print(document);
     if (text.size() <= kProgressFormat.bytes)
         return text;
-    engine::logLine(
-        "the progress file would be %zu bytes, past its bound of %zu; what the game does not know "
-        "of it is left out",
-        text.size(), kProgressFormat.bytes);
+    engine::logLine("the %s would be %zu bytes, past its bound of %zu; what the game does not know of it is "
+                    "left out",
+                    file, text.size(), kProgressFormat.bytes);
     TiXmlDocument known;
     fill(*known.InsertEndChild(TiXmlElement(root))->ToElement());
     return xml::print(known);
@@ -209,7 +208,7 @@ std::optional<LevelStars> readLevelStars(const std::string& text) {
 }
 
 std::string printStories(TiXmlDocument& document) {
-    return printWithin(document, "stories", [&](TiXmlElement& root) {
+    return printWithin(document, "story file", "stories", [&](TiXmlElement& root) {
         for (const structStory& story : storiesIn(*document.RootElement())) {
             TiXmlElement& element = *root.InsertEndChild(TiXmlElement("story"))->ToElement();
             const std::array<std::string, kStoryFields> texts{story.titleFrame,
@@ -229,7 +228,7 @@ std::string printStories(TiXmlDocument& document) {
 }
 
 std::string printLevelStars(TiXmlDocument& document) {
-    return printWithin(document, "levels", [&](TiXmlElement& root) {
+    return printWithin(document, "level file", "levels", [&](TiXmlElement& root) {
         for (const auto& [id, levels] : levelStarsIn(*document.RootElement()).value_or(LevelStars())) {
             TiXmlElement& story = *root.InsertEndChild(TiXmlElement("story"))->ToElement();
             story.SetAttribute("id", id);

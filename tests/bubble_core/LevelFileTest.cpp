@@ -109,6 +109,7 @@ TEST(XmlReading, ABadByteOutsideTheRootHarmsOnlyAnAsideUnlessItLiesInTheDeclarat
         {"<?xml version='1.0\xFF'?><a>3</a>", false},
         {"<!DOCTYPE a\xFF SYSTEM 'a.dtd'><a>3</a>", false},
         {"<a\xFF>3</a\xFF>", false},
+        {"<a b\xFF='1'>3</a>", false},
         {"<a>3</a>\xFF", false},
     };
     for (const auto& [text, isRead] : cases) {
