@@ -57,7 +57,8 @@ std::pair<int, int> rangeOf(StoryField field, TiXmlElement& story, TiXmlElement*
 /// for its name, or a number within its range. A damaged lock that read as 0 would open a world, a count past
 /// the world's levels would offer levels that are not there, a name without room would take the whole file
 /// with it, a picture that the package lacks would leave the world's page empty, and another's would show
-/// that world twice.
+/// that world twice. Without a package any name with room for it is a picture, for there is none to tell it
+/// from.
 bool isReadable(StoryField field, const char* text, TiXmlElement& story, TiXmlElement* packaged) {
     if (!text)
         return false;
@@ -150,7 +151,6 @@ StoriesPutIn completeStories(TiXmlElement& root, TiXmlElement* packaged) {
         stories.resize(packagedStories.size());
     }
 
-    // Without a package any name with room for it is a picture, for there are none to tell it from.
     // The count comes before the won levels, which it bounds.
     constexpr StoryField kOrder[] = {kTitleField,  kOpenField,  kClosedField,
                                      kLockedField, kCountField, kClearedField};

@@ -86,9 +86,8 @@ enum class Place { Text, Attribute };
 std::string escaped(std::string_view text, Place place) {
     std::string markup;
     markup.reserve(text.size());
-    for (size_t at = 0; at < text.size(); ++at) {
-        const char character = text[at];
-        const bool isAttribute = place == Place::Attribute;
+    const bool isAttribute = place == Place::Attribute;
+    for (const char character : text) {
         switch (character) {
         case '&': markup += "&amp;"; break;
         case '<': markup += "&lt;"; break;
@@ -105,7 +104,7 @@ std::string escaped(std::string_view text, Place place) {
 
 /// Appends `element`. One that holds elements alone has each on a line of its own, `depth` + 1 deep. The tree
 /// is no deeper than its format, and so neither is this recursion.
-void write(const TiXmlElement& element, int depth, std::string& text) {
+void append(const TiXmlElement& element, int depth, std::string& text) {
     text += "<" + element.ValueStr();
     for (const TiXmlAttribute* pair = element.FirstAttribute(); pair; pair = pair->Next())
         text += " " + pair->NameTStr() + "=\"" + escaped(pair->ValueStr(), Place::Attribute) + "\"";
@@ -122,7 +121,7 @@ void write(const TiXmlElement& element, int depth, std::string& text) {
         if (isLaidOut)
             newLine(depth + 1);
         if (const TiXmlElement* inner = child->ToElement())
-            write(*inner, depth + 1, text);
+            append(*inner, depth + 1, text);
         else if (const TiXmlText* run = child->ToText())
             text += escaped(run->ValueStr(), Place::Text);
     }
@@ -156,7 +155,7 @@ TiXmlElement* parse(TiXmlDocument& document, const std::string& text, const engi
 std::string print(const TiXmlDocument& document) {
     std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     if (const TiXmlElement* root = document.RootElement())
-        write(*root, 0, text);
+        append(*root, 0, text);
     return text + "\n";
 }
 
