@@ -8,6 +8,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <set>
 #include <span>
 
 namespace {
@@ -112,16 +114,73 @@ std::optional<LevelStars> levelStarsIn(TiXmlElement& root) {
     return byStory;
 }
 
+/// Something in a progress file that the game does not know of.
+struct Stranger {
+    size_t room; ///< In bytes, before it is escaped and laid out.
+    std::function<void()> leaveOut;
+};
+
+/// What the names, attributes and texts of `node` take.
+size_t roomOf(const TiXmlNode& node) {
+    size_t room = node.ValueStr().size();
+    if (const TiXmlElement* element = node.ToElement()) {
+        for (const TiXmlAttribute* pair = element->FirstAttribute(); pair; pair = pair->Next())
+            room += pair->NameTStr().size() + pair->ValueStr().size();
+    }
+    for (const TiXmlNode* child = node.FirstChild(); child; child = child->NextSibling())
+        room += roomOf(*child);
+    return room;
+}
+
+/// The attributes of `element`, other than one named `known`.
+void addAttributes(TiXmlElement& element, std::vector<Stranger>& strangers, const std::string& known = {}) {
+    for (const TiXmlAttribute* pair = element.FirstAttribute(); pair; pair = pair->Next()) {
+        if (pair->NameTStr() != known) {
+            strangers.push_back({pair->NameTStr().size() + pair->ValueStr().size(),
+                                 [&element, name = pair->NameTStr()] { element.RemoveAttribute(name); }});
+        }
+    }
+}
+
+/// The texts of `element`, which holds elements.
+void addTexts(TiXmlElement& element, std::vector<Stranger>& strangers) {
+    for (TiXmlNode* child = element.FirstChild(); child; child = child->NextSibling()) {
+        if (child->ToText())
+            strangers.push_back({roomOf(*child), [&element, child] { element.RemoveChild(child); }});
+    }
+}
+
+void addStranger(TiXmlElement& parent, TiXmlElement& element, std::vector<Stranger>& strangers) {
+    strangers.push_back({roomOf(element), [&parent, &element] { parent.RemoveChild(&element); }});
+}
+
 /// `document`, the `file` that is named by its `root`, as the game writes it: whole where that keeps within
-/// the bound, and otherwise a document under `root` that `fill` gives what the game knows of it, and no more.
+/// the bound. Otherwise `strangers`, the largest first, are left out until it does, and where what is left
+/// is still too long, a document under `root` that `fill` gives what the game reads of it, and no more.
 template <class Fill>
-std::string printWithin(const TiXmlDocument& document, const char* file, const char* root, Fill fill) {
+std::string printWithin(const TiXmlDocument& document, std::vector<Stranger> strangers, const char* file,
+                        const char* root, Fill fill) {
     std::string text = xml::print(document);
     if (text.size() <= kProgressFormat.bytes)
         return text;
-    engine::logLine("the %s would be %zu bytes, past its bound of %zu; what the game does not know of it is "
-                    "left out",
-                    file, text.size(), kProgressFormat.bytes);
+    const size_t whole = text.size();
+    std::ranges::sort(strangers, std::greater(), &Stranger::room);
+    auto stranger = strangers.begin();
+    while (text.size() > kProgressFormat.bytes && stranger != strangers.end()) {
+        // What is left out takes at least its room; printing again tells how much more.
+        for (size_t left = text.size(); left > kProgressFormat.bytes && stranger != strangers.end();
+             ++stranger) {
+            left -= std::min(left, stranger->room);
+            stranger->leaveOut();
+        }
+        text = xml::print(document);
+    }
+    engine::logLine(
+        "the %s would be %zu bytes, past its bound of %zu; %td things in it that the game does not "
+        "know of are left out",
+        file, whole, kProgressFormat.bytes, stranger - strangers.begin());
+    if (text.size() <= kProgressFormat.bytes)
+        return text;
     TiXmlDocument known;
     fill(*known.InsertEndChild(TiXmlElement(root))->ToElement());
     return xml::print(known);
@@ -208,7 +267,24 @@ std::optional<LevelStars> readLevelStars(const std::string& text) {
 }
 
 std::string printStories(TiXmlDocument& document) {
-    return printWithin(document, "story file", "stories", [&](TiXmlElement& root) {
+    TiXmlElement& stories = *document.RootElement();
+    std::vector<Stranger> strangers;
+    addAttributes(stories, strangers);
+    addTexts(stories, strangers);
+    for (TiXmlElement* story : xml::children(stories)) {
+        addAttributes(*story, strangers);
+        addTexts(*story, strangers);
+        for (TiXmlElement* field : xml::children(*story)) {
+            const bool isKnown =
+                std::ranges::find(kStoryFieldNames, field->ValueStr()) != kStoryFieldNames.end() &&
+                story->FirstChildElement(field->ValueStr()) == field;
+            if (isKnown)
+                addAttributes(*field, strangers);
+            else
+                addStranger(*story, *field, strangers);
+        }
+    }
+    return printWithin(document, std::move(strangers), "story file", "stories", [&](TiXmlElement& root) {
         for (const structStory& story : storiesIn(*document.RootElement())) {
             TiXmlElement& element = *root.InsertEndChild(TiXmlElement("story"))->ToElement();
             const std::array<std::string, kStoryFields> texts{story.titleFrame,
@@ -228,8 +304,31 @@ std::string printStories(TiXmlDocument& document) {
 }
 
 std::string printLevelStars(TiXmlDocument& document) {
-    return printWithin(document, "level file", "levels", [&](TiXmlElement& root) {
-        for (const auto& [id, levels] : levelStarsIn(*document.RootElement()).value_or(LevelStars())) {
+    TiXmlElement& stories = *document.RootElement();
+    const auto known = levelStarsIn(stories).value_or(LevelStars());
+    std::vector<Stranger> strangers;
+    addAttributes(stories, strangers);
+    addTexts(stories, strangers);
+    std::set<int> met;
+    for (TiXmlElement* story : xml::children(stories)) {
+        // Only the first story of a world is read.
+        if (const int id = xml::number(story->Attribute("id"));
+            !known.contains(id) || !met.insert(id).second) {
+            addStranger(stories, *story, strangers);
+            continue;
+        }
+        addAttributes(*story, strangers, "id");
+        addTexts(*story, strangers);
+        const auto levels = xml::children(*story);
+        for (size_t place = 0; place < levels.size(); ++place) {
+            if (place < kMostLevels)
+                addAttributes(*levels[place], strangers);
+            else
+                addStranger(*story, *levels[place], strangers);
+        }
+    }
+    return printWithin(document, std::move(strangers), "level file", "levels", [&](TiXmlElement& root) {
+        for (const auto& [id, levels] : known) {
             TiXmlElement& story = *root.InsertEndChild(TiXmlElement("story"))->ToElement();
             story.SetAttribute("id", id);
             for (const int stars : levels)

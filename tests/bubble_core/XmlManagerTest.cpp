@@ -385,8 +385,8 @@ TEST_F(ProgressFiles, ADamagedFileIsSetAsideAndCopiedAfresh) {
 TEST_F(ProgressFiles, ASaveKeepsWhatTheGameDoesNotKnowUnlessItWouldTakeTheFilePastItsBound) {
     // Texts of the player's that the game does not know of: quotes, line breaks and '>' are written as they
     // are. Bytes that are no UTF-8 read as three bytes each, and elements laid out on lines of their own
-    // take more room, which would take the file past its bound: then what the game knows of is written
-    // alone, and that is no more than the worlds that there are with their levels.
+    // take more room, which would take the file past its bound: then the largest of what the game does not
+    // know of is left out, and where what it knows still does not fit, that alone is written.
     const std::string kMended = "\xEF\xBF\xBD";
     const auto repeated = [](int count, const std::function<std::string(int)>& unit) {
         std::string text;
@@ -394,28 +394,28 @@ TEST_F(ProgressFiles, ASaveKeepsWhatTheGameDoesNotKnowUnlessItWouldTakeTheFilePa
             text += unit(at);
         return text;
     };
+    const std::string lines = repeated(6000, [](int) { return "a\n"; });
     struct Stranger {
         std::string file, text;
-        std::string mark; ///< What the saved file holds, or lacks.
-        bool isKept;
+        std::string kept, gone; ///< What the saved file holds and lacks.
     };
     const Stranger strangers[] = {
-        {"storyConfig.xml", "a \"b\" > c", "a \"b\" > c", true},
-        {"storyConfig.xml", std::string(6000, '"'), std::string(6000, '"'), true},
-        {"storyConfig.xml", "x" + std::string(6000, '\n'), "x" + std::string(6000, '\n'), true},
-        {"storyConfig.xml", std::string(8000, '>'), std::string(8000, '>'), true},
-        {"storyConfig.xml", std::string(11000, '\xFF'), kMended, false},
-        {"levelConfig.xml", "a\n", "a\n", true},
-        {"levelConfig.xml", repeated(6000, [](int) { return "a\n"; }),
-         repeated(6000, [](int) { return "a\n"; }), true},
-        {"levelConfig.xml", std::string(11000, '\xFF'), kMended, false},
+        {"storyConfig.xml", "a \"b\" > c", "<note>a \"b\" > c</note>", ""},
+        {"storyConfig.xml", std::string(6000, '"'), std::string(6000, '"'), ""},
+        {"storyConfig.xml", "x" + std::string(6000, '\n'), "x" + std::string(6000, '\n'), ""},
+        {"storyConfig.xml", std::string(8000, '>'), std::string(8000, '>'), ""},
+        {"storyConfig.xml", std::string(11000, '\xFF') + "</note><other>small</other><note>",
+         "<other>small</other>", kMended},
+        {"levelConfig.xml", lines, lines, ""},
+        {"levelConfig.xml", std::string(11000, '\xFF') + "<i a='small'>0</i>", "a=\"small\"", kMended},
+        {"levelConfig.xml", "</s><s id=\"3\"><i>0" + std::string(11000, '\xFF') + "</i></s><s id=\"1\">",
+         "<item>0</item>", kMended},
         {"levelConfig.xml",
-         "</s><s id=\"6\">" + repeated(3500, [](int) { return "<i>0</i>"; }) + "</s><s id=\"1\">", "<i>0</i>",
-         false},
+         "</s><s id=\"6\">" + repeated(3500, [](int) { return "<i>0</i>"; }) + "</s><s id=\"1\">", "", ""},
         {"levelConfig.xml",
          "</s>" + repeated(2400, [](int id) { return "<s id=\"" + std::to_string(id + 7) + "\"/>"; }) +
              "<s id=\"1\">",
-         "id=\"7\"", false},
+         "", ""},
     };
     for (const Stranger& stranger : strangers) {
         SCOPED_TRACE(stranger.file + " holding " + stranger.text.substr(0, 10));
@@ -434,10 +434,9 @@ TEST_F(ProgressFiles, ASaveKeepsWhatTheGameDoesNotKnowUnlessItWouldTakeTheFilePa
         for (const std::string name : {"storyConfig.xml", "levelConfig.xml"})
             EXPECT_LE(data.read(name).size(), kReadmeBound) << name;
         const std::string written = data.read(stranger.file);
-        if (stranger.isKept)
-            EXPECT_THAT(written, HasSubstr(stranger.mark));
-        else
-            EXPECT_THAT(written, Not(HasSubstr(stranger.mark)));
+        EXPECT_TRUE(written.find(stranger.kept) != std::string::npos)
+            << "lost: " << stranger.kept.substr(0, 20);
+        EXPECT_TRUE(stranger.gone.empty() || written.find(stranger.gone) == std::string::npos);
         ASSERT_TRUE(reload());
         EXPECT_FALSE(data.has(stranger.file + ".damaged"));
         EXPECT_FALSE(progress.stories[1].locked);
