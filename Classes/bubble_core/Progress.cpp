@@ -175,10 +175,9 @@ std::string printWithin(const TiXmlDocument& document, std::vector<Stranger> str
         }
         text = xml::print(document);
     }
-    engine::logLine(
-        "the %s would be %zu bytes, past its bound of %zu; %td things in it that the game does not "
-        "know of are left out",
-        file, whole, kProgressFormat.bytes, stranger - strangers.begin());
+    engine::logLine("the %s would be %zu bytes, past its bound of %zu; what the game does not know of it is "
+                    "left out, the largest first (%td left out)",
+                    file, whole, kProgressFormat.bytes, stranger - strangers.begin());
     if (text.size() <= kProgressFormat.bytes)
         return text;
     TiXmlDocument known;
