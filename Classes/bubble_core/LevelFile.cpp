@@ -13,8 +13,8 @@ int findcode(char character) {
     return index == std::string_view::npos ? -1 : static_cast<int>(index);
 }
 
-std::nullopt_t refuse(const char* reason) {
-    engine::logLine("error: %s", reason);
+std::nullopt_t refuse(const std::string& reason) {
+    engine::logLine("error: %s", reason.c_str());
     return std::nullopt;
 }
 
@@ -40,11 +40,10 @@ std::optional<tagBubble> readCell(TiXmlElement& element, int topRow) {
 
 std::optional<Level> readLevel(const std::string& text) {
     TiXmlDocument document;
-    TiXmlElement* root = xml::parse(document, text, kLevelFormat);
-    if (!root) {
-        engine::logLine("RootElement is null");
-        return std::nullopt;
-    }
+    std::string fault;
+    TiXmlElement* root = xml::parse(document, text, kLevelFormat, &fault);
+    if (!root)
+        return refuse(fault);
 
     const auto lowestRow = xml::numberIn(root->FirstChildElement("MinCol"));
     const auto topRow = xml::numberIn(root->FirstChildElement("MaxCol"));

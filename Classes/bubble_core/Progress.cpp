@@ -1,5 +1,6 @@
 #include "Progress.h"
 
+#include "LevelFile.h"
 #include "Xml.h"
 #include "core/Log.h"
 
@@ -7,16 +8,14 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <set>
 #include <span>
 
 namespace {
 
-constexpr char kNotWellFormed[] = "it is not well formed, declares something, names an entity of its own, "
-                                  "or goes past its format in length, depth or attributes";
-
-std::nullopt_t refuse(const char* reason) {
-    engine::logLine("progress file refused: %s", reason);
+std::nullopt_t refuse(const std::string& reason) {
+    engine::logLine("progress file refused: %s", reason.c_str());
     return std::nullopt;
 }
 
@@ -56,30 +55,20 @@ std::pair<int, int> rangeOf(StoryField field, TiXmlElement& story, TiXmlElement*
     }
 }
 
-/// By picture field, the names that the package's stories give it.
-using Pictures = std::array<std::set<std::string, std::less<>>, kLockedField>;
-
-Pictures picturesOf(const std::vector<TiXmlElement*>& stories) {
-    Pictures pictures;
-    for (TiXmlElement* story : stories) {
-        for (const StoryField field : {kTitleField, kOpenField, kClosedField}) {
-            if (const TiXmlElement* name = storyField(*story, field); name && name->GetText())
-                pictures[field].insert(name->GetText());
-        }
-    }
-    return pictures;
-}
-
-/// Whether `field` of `story` can hold `text`: a picture of the package's with room for its name, or a
-/// number within its range. A damaged lock that read as 0 would open a world, a count past the world's
-/// levels would offer levels that are not there, a name without room would take the whole file with it, and
-/// a picture that the package lacks would leave the world's page empty.
-bool isReadable(StoryField field, const char* text, TiXmlElement& story, TiXmlElement* packaged,
-                const std::optional<Pictures>& pictures) {
+/// Whether `field` of `story` can hold `text`: the package's picture for that field of that world, with room
+/// for its name, or a number within its range. A damaged lock that read as 0 would open a world, a count past
+/// the world's levels would offer levels that are not there, a name without room would take the whole file
+/// with it, a picture that the package lacks would leave the world's page empty, and another's would show
+/// that world twice. Without a package any name with room for it is a picture, for there is none to tell it
+/// from.
+bool isReadable(StoryField field, const char* text, TiXmlElement& story, TiXmlElement* packaged) {
     if (!text)
         return false;
-    if (field < kLockedField)
-        return std::strlen(text) < kNameRoom[field] && (!pictures || (*pictures)[field].contains(text));
+    if (field < kLockedField) {
+        const TiXmlElement* picture = packaged ? storyField(*packaged, field) : nullptr;
+        return std::strlen(text) < kNameRoom[field] &&
+               (!packaged || (picture && picture->GetText() && std::strcmp(picture->GetText(), text) == 0));
+    }
     const auto number = wholeNumber(text);
     const auto [least, most] = rangeOf(field, story, packaged);
     return number && *number >= least && *number <= most;
@@ -95,6 +84,105 @@ structStory readStory(TiXmlElement& element) {
     story.clearedLevels = std::clamp(xml::numberIn(storyField(element, kClearedField)).value_or(0), 0,
                                      std::max(story.levelCount, 0));
     return story;
+}
+
+std::vector<structStory> storiesIn(TiXmlElement& root) {
+    std::vector<structStory> stories;
+    for (TiXmlElement* element : xml::children(root))
+        stories.push_back(readStory(*element));
+    return stories;
+}
+
+/// The levels of the worlds that there are, no more of them than a world can have. Others are read past, so
+/// that what the game writes of them stays within the file's bound.
+std::optional<LevelStars> levelStarsIn(TiXmlElement& root) {
+    LevelStars byStory;
+    for (TiXmlElement* story : xml::children(root)) {
+        if (!story->Attribute("id"))
+            return refuse("a story has no id");
+        std::vector<int> levels;
+        for (const TiXmlElement* level : xml::children(*story)) {
+            const auto stars = xml::numberIn(level);
+            if (!stars)
+                return refuse("a level has no star count");
+            levels.push_back(std::clamp(*stars, 0, kMostStars));
+        }
+        levels.resize(std::min<size_t>(levels.size(), kMostLevels));
+        if (const int id = xml::number(story->Attribute("id")); id >= 1 && id <= std::ssize(kWorlds))
+            byStory.emplace(id, std::move(levels));
+    }
+    return byStory;
+}
+
+/// Something in a progress file that the game does not know of.
+struct Stranger {
+    size_t room; ///< In bytes, before it is escaped and laid out.
+    std::function<void()> leaveOut;
+};
+
+/// What the names, attributes and texts of `node` take.
+size_t roomOf(const TiXmlNode& node) {
+    size_t room = node.ValueStr().size();
+    if (const TiXmlElement* element = node.ToElement()) {
+        for (const TiXmlAttribute* pair = element->FirstAttribute(); pair; pair = pair->Next())
+            room += pair->NameTStr().size() + pair->ValueStr().size();
+    }
+    for (const TiXmlNode* child = node.FirstChild(); child; child = child->NextSibling())
+        room += roomOf(*child);
+    return room;
+}
+
+/// The attributes of `element`, other than one named `known`.
+void addAttributes(TiXmlElement& element, std::vector<Stranger>& strangers, const std::string& known = {}) {
+    for (const TiXmlAttribute* pair = element.FirstAttribute(); pair; pair = pair->Next()) {
+        if (pair->NameTStr() != known) {
+            strangers.push_back({pair->NameTStr().size() + pair->ValueStr().size(),
+                                 [&element, name = pair->NameTStr()] { element.RemoveAttribute(name); }});
+        }
+    }
+}
+
+/// The texts of `element`, which holds elements.
+void addTexts(TiXmlElement& element, std::vector<Stranger>& strangers) {
+    for (TiXmlNode* child = element.FirstChild(); child; child = child->NextSibling()) {
+        if (child->ToText())
+            strangers.push_back({roomOf(*child), [&element, child] { element.RemoveChild(child); }});
+    }
+}
+
+void addStranger(TiXmlElement& parent, TiXmlElement& element, std::vector<Stranger>& strangers) {
+    strangers.push_back({roomOf(element), [&parent, &element] { parent.RemoveChild(&element); }});
+}
+
+/// `document`, the `file` that is named by its `root`, as the game writes it: whole where that keeps within
+/// the bound. Otherwise `strangers`, the largest first, are left out until it does, and where what is left
+/// is still too long, a document under `root` that `fill` gives what the game reads of it, and no more.
+template <class Fill>
+std::string printWithin(const TiXmlDocument& document, std::vector<Stranger> strangers, const char* file,
+                        const char* root, Fill fill) {
+    std::string text = xml::print(document);
+    if (text.size() <= kProgressFormat.bytes)
+        return text;
+    const size_t whole = text.size();
+    std::ranges::sort(strangers, std::greater(), &Stranger::room);
+    auto stranger = strangers.begin();
+    while (text.size() > kProgressFormat.bytes && stranger != strangers.end()) {
+        // What is left out takes at least its room; printing again tells how much more.
+        for (size_t left = text.size(); left > kProgressFormat.bytes && stranger != strangers.end();
+             ++stranger) {
+            left -= std::min(left, stranger->room);
+            stranger->leaveOut();
+        }
+        text = xml::print(document);
+    }
+    engine::logLine("the %s would be %zu bytes, past its bound of %zu; what the game does not know of it is "
+                    "left out, the largest first (%td left out)",
+                    file, whole, kProgressFormat.bytes, stranger - strangers.begin());
+    if (text.size() <= kProgressFormat.bytes)
+        return text;
+    TiXmlDocument known;
+    fill(*known.InsertEndChild(TiXmlElement(root))->ToElement());
+    return xml::print(known);
 }
 
 } // namespace
@@ -121,8 +209,6 @@ StoriesPutIn completeStories(TiXmlElement& root, TiXmlElement* packaged) {
         stories.resize(packagedStories.size());
     }
 
-    // Without a package any name with room for it is a picture, for there are none to tell it from.
-    const auto pictures = packaged ? std::optional(picturesOf(packagedStories)) : std::nullopt;
     // The count comes before the won levels, which it bounds.
     constexpr StoryField kOrder[] = {kTitleField,  kOpenField,  kClosedField,
                                      kLockedField, kCountField, kClearedField};
@@ -131,11 +217,11 @@ StoriesPutIn completeStories(TiXmlElement& root, TiXmlElement* packaged) {
         TiXmlElement* packagedStory = place < packagedStories.size() ? packagedStories[place] : nullptr;
         for (const StoryField field : kOrder) {
             TiXmlElement* element = storyField(story, field);
-            if (element && isReadable(field, element->GetText(), story, packagedStory, pictures))
+            if (element && isReadable(field, element->GetText(), story, packagedStory))
                 continue;
             putIn.unreadable += element && element->GetText();
             const TiXmlElement* given = packagedStory ? storyField(*packagedStory, field) : nullptr;
-            const char* text = given && isReadable(field, given->GetText(), story, packagedStory, pictures)
+            const char* text = given && isReadable(field, given->GetText(), story, packagedStory)
                                    ? given->GetText()
                                    : kFieldDefaults[field];
             if (!element)
@@ -150,9 +236,10 @@ StoriesPutIn completeStories(TiXmlElement& root, TiXmlElement* packaged) {
 
 std::optional<std::vector<structStory>> readStories(const std::string& text, const std::string& packaged) {
     TiXmlDocument document;
-    TiXmlElement* root = xml::parse(document, text, kProgressFormat);
+    std::string fault;
+    TiXmlElement* root = xml::parse(document, text, kProgressFormat, &fault);
     if (!root)
-        return refuse(kNotWellFormed);
+        return refuse(fault);
 
     // The file is read at every screen: what it lacks or cannot read is told of once, not at each read.
     static std::string lastTold;
@@ -168,30 +255,83 @@ std::optional<std::vector<structStory>> readStories(const std::string& text, con
         engine::logLine("the progress file holds %d stories that the package lacks; they are left out",
                         putIn.leftOut);
     lastTold = putIn.stories + putIn.unreadable + putIn.leftOut > 0 ? text : "";
-    std::vector<structStory> stories;
-    for (TiXmlElement* element : xml::children(*root))
-        stories.push_back(readStory(*element));
-    return stories;
+    return storiesIn(*root);
 }
 
-std::optional<std::map<int, std::vector<int>>> readLevelStars(const std::string& text) {
+std::optional<LevelStars> readLevelStars(const std::string& text) {
     TiXmlDocument document;
-    TiXmlElement* root = xml::parse(document, text, kProgressFormat);
-    if (!root)
-        return refuse(kNotWellFormed);
+    std::string fault;
+    TiXmlElement* root = xml::parse(document, text, kProgressFormat, &fault);
+    return root ? levelStarsIn(*root) : refuse(fault);
+}
 
-    std::map<int, std::vector<int>> byStory;
-    for (TiXmlElement* story : xml::children(*root)) {
-        if (!story->Attribute("id"))
-            return refuse("a story has no id");
-        std::vector<int> levels;
-        for (const TiXmlElement* level : xml::children(*story)) {
-            const auto stars = xml::numberIn(level);
-            if (!stars)
-                return refuse("a level has no star count");
-            levels.push_back(std::clamp(*stars, 0, kMostStars));
+std::string printStories(TiXmlDocument& document) {
+    TiXmlElement& stories = *document.RootElement();
+    std::vector<Stranger> strangers;
+    addAttributes(stories, strangers);
+    addTexts(stories, strangers);
+    for (TiXmlElement* story : xml::children(stories)) {
+        addAttributes(*story, strangers);
+        addTexts(*story, strangers);
+        for (TiXmlElement* field : xml::children(*story)) {
+            const bool isKnown =
+                std::ranges::find(kStoryFieldNames, field->ValueStr()) != kStoryFieldNames.end() &&
+                story->FirstChildElement(field->ValueStr()) == field;
+            if (isKnown)
+                addAttributes(*field, strangers);
+            else
+                addStranger(*story, *field, strangers);
         }
-        byStory.emplace(xml::number(story->Attribute("id")), std::move(levels));
     }
-    return byStory;
+    return printWithin(document, std::move(strangers), "story file", "stories", [&](TiXmlElement& root) {
+        for (const structStory& story : storiesIn(*document.RootElement())) {
+            TiXmlElement& element = *root.InsertEndChild(TiXmlElement("story"))->ToElement();
+            const std::array<std::string, kStoryFields> texts{story.titleFrame,
+                                                              story.openFrame,
+                                                              story.lockedFrame,
+                                                              std::to_string(int(story.locked)),
+                                                              std::to_string(story.clearedLevels),
+                                                              std::to_string(story.levelCount)};
+            for (int field = 0; field < kStoryFields; ++field) {
+                TiXmlElement& text =
+                    *element.InsertEndChild(TiXmlElement(kStoryFieldNames[field]))->ToElement();
+                if (!texts[field].empty())
+                    text.InsertEndChild(TiXmlText(texts[field]));
+            }
+        }
+    });
+}
+
+std::string printLevelStars(TiXmlDocument& document) {
+    TiXmlElement& stories = *document.RootElement();
+    const auto known = levelStarsIn(stories).value_or(LevelStars());
+    std::vector<Stranger> strangers;
+    addAttributes(stories, strangers);
+    addTexts(stories, strangers);
+    std::set<int> met;
+    for (TiXmlElement* story : xml::children(stories)) {
+        // Only the first story of a world is read.
+        if (const int id = xml::number(story->Attribute("id"));
+            !known.contains(id) || !met.insert(id).second) {
+            addStranger(stories, *story, strangers);
+            continue;
+        }
+        addAttributes(*story, strangers, "id");
+        addTexts(*story, strangers);
+        const auto levels = xml::children(*story);
+        for (size_t place = 0; place < levels.size(); ++place) {
+            if (place < kMostLevels)
+                addAttributes(*levels[place], strangers);
+            else
+                addStranger(*story, *levels[place], strangers);
+        }
+    }
+    return printWithin(document, std::move(strangers), "level file", "levels", [&](TiXmlElement& root) {
+        for (const auto& [id, levels] : known) {
+            TiXmlElement& story = *root.InsertEndChild(TiXmlElement("story"))->ToElement();
+            story.SetAttribute("id", id);
+            for (const int stars : levels)
+                xml::setNumber(*story.InsertEndChild(TiXmlElement("item"))->ToElement(), stars);
+        }
+    });
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class TiXmlDocument;
 class TiXmlElement;
 
 inline constexpr int kMostStars = 3;
@@ -34,6 +35,8 @@ struct structStory {
     int clearedLevels = 0;      ///< Levels won at least once.
     int levelCount = 0;
     bool locked = false;
+
+    bool operator==(const structStory&) const = default;
 };
 
 /// The fields of a story element.
@@ -62,9 +65,9 @@ struct StoriesPutIn {
 };
 
 /// Gives the stories under `root` the stories of `packaged` that they lack, and each story the fields that
-/// it lacks, has emptied or cannot read (a name too long for its place, a number that is not one or lies
-/// outside its field's range), from the packaged story at its place. Stories past the package's are taken
-/// out.
+/// it lacks, has emptied or cannot read (a name too long for its place, a picture other than the packaged
+/// story's for that field, a number that is not one or lies outside its field's range), from the packaged
+/// story at its place. Stories past the package's are taken out.
 StoriesPutIn completeStories(TiXmlElement& root, TiXmlElement* packaged);
 
 /// `packaged` is the package's text of the same file, which stands in for what `text` lacks.
@@ -72,4 +75,14 @@ std::optional<std::vector<structStory>> readStories(const std::string& text,
                                                     const std::string& packaged = {});
 
 /// By story number, the best star count of each unlocked level.
-std::optional<std::map<int, std::vector<int>>> readLevelStars(const std::string& text);
+using LevelStars = std::map<int, std::vector<int>>;
+
+/// Of the worlds that there are, and no more levels than a world can have.
+std::optional<LevelStars> readLevelStars(const std::string& text);
+
+// What the game saves of a progress file's `document`: the document as it stands, where that keeps within
+// the bound, and otherwise what the game reads of it alone. The next start therefore reads all of it, and
+// reads the same. The stories of a story file are complete.
+
+std::string printStories(TiXmlDocument& document);
+std::string printLevelStars(TiXmlDocument& document);

@@ -1,5 +1,6 @@
 #include "Xml.h"
 
+#include "core/Log.h"
 #include "io/SaxParser.h"
 
 #include <algorithm>
@@ -75,17 +76,76 @@ std::string withCharactersMended(std::string_view text) {
     return mended;
 }
 
+/// Where the text goes, which decides what must be escaped in it.
+enum class Place { Text, Attribute };
+
+/// `text` as markup, which reads back as `text`. In a text, a '>' needs escaping only where it would close
+/// "]]>", and a carriage return always, since a reading turns it into a line break; in an attribute value,
+/// which is written in double quotes, white space other than a space also, since a reading turns it into
+/// one.
+std::string escaped(std::string_view text, Place place) {
+    std::string markup;
+    markup.reserve(text.size());
+    const bool isAttribute = place == Place::Attribute;
+    for (const char character : text) {
+        switch (character) {
+        case '&': markup += "&amp;"; break;
+        case '<': markup += "&lt;"; break;
+        case '>': markup += !isAttribute && markup.ends_with("]]") ? "&gt;" : ">"; break;
+        case '"': markup += isAttribute ? "&quot;" : "\""; break;
+        case '\r': markup += "&#13;"; break;
+        case '\n': markup += isAttribute ? "&#10;" : "\n"; break;
+        case '\t': markup += isAttribute ? "&#9;" : "\t"; break;
+        default: markup += character;
+        }
+    }
+    return markup;
+}
+
+/// Appends `element`. One that holds elements alone has each on a line of its own, `depth` + 1 deep. The tree
+/// is no deeper than its format, and so neither is this recursion.
+void append(const TiXmlElement& element, int depth, std::string& text) {
+    text += "<" + element.ValueStr();
+    for (const TiXmlAttribute* pair = element.FirstAttribute(); pair; pair = pair->Next())
+        text += " " + pair->NameTStr() + "=\"" + escaped(pair->ValueStr(), Place::Attribute) + "\"";
+    if (!element.FirstChild()) {
+        text += "/>";
+        return;
+    }
+    text += ">";
+    bool isLaidOut = true;
+    for (const TiXmlNode* child = element.FirstChild(); child; child = child->NextSibling())
+        isLaidOut = isLaidOut && child->ToElement();
+    const auto newLine = [&](int indent) { text += "\n" + std::string(2 * indent, ' '); };
+    for (const TiXmlNode* child = element.FirstChild(); child; child = child->NextSibling()) {
+        if (isLaidOut)
+            newLine(depth + 1);
+        if (const TiXmlElement* inner = child->ToElement())
+            append(*inner, depth + 1, text);
+        else if (const TiXmlText* run = child->ToText())
+            text += escaped(run->ValueStr(), Place::Text);
+    }
+    if (isLaidOut)
+        newLine(depth);
+    text += "</" + element.ValueStr() + ">";
+}
+
 } // namespace
 
-TiXmlElement* parse(TiXmlDocument& document, const std::string& text, const engine::XmlBounds& format) {
+TiXmlElement* parse(TiXmlDocument& document, const std::string& text, const engine::XmlBounds& format,
+                    std::string* fault) {
     document.Clear();
-    if (text.size() > format.bytes)
+    if (text.size() > format.bytes) {
+        if (fault)
+            *fault = engine::formatted("it is longer than %zu bytes, the most that its format allows",
+                                       format.bytes);
         return nullptr;
+    }
     // The bound is on the text as written: a byte that is mended takes three.
     engine::XmlBounds mended = format;
     mended.bytes = std::min(format.bytes, SIZE_MAX / 3) * 3;
     Builder builder(document);
-    if (!engine::parseXml(withCharactersMended(text), builder, mended)) {
+    if (!engine::parseXml(withCharactersMended(text), builder, mended, fault)) {
         document.Clear();
         return nullptr;
     }
@@ -93,9 +153,10 @@ TiXmlElement* parse(TiXmlDocument& document, const std::string& text, const engi
 }
 
 std::string print(const TiXmlDocument& document) {
-    TiXmlPrinter printer;
-    document.Accept(&printer);
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + printer.Str();
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    if (const TiXmlElement* root = document.RootElement())
+        append(*root, 0, text);
+    return text + "\n";
 }
 
 std::vector<TiXmlElement*> children(TiXmlElement& parent, const char* name) {

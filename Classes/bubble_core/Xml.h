@@ -16,9 +16,13 @@ namespace xml {
 /// text, the reading stops at those bounds and does not recurse, so its cost grows with the text's length
 /// alone and the tree is no deeper than the format. A byte that is no character of UTF-8 XML reads as U+FFFD.
 /// Texts keep their white space; white space alone between elements, comments and declarations are dropped.
-TiXmlElement* parse(TiXmlDocument& document, const std::string& text, const engine::XmlBounds& format);
+/// `fault`, where given, is told why a text is refused.
+TiXmlElement* parse(TiXmlDocument& document, const std::string& text, const engine::XmlBounds& format,
+                    std::string* fault = nullptr);
 
-/// The text of `document`, headed by the declaration that it is UTF-8, as `parse` reads it.
+/// The text of `document`, headed by the declaration that it is UTF-8, which `parse` reads back to the same
+/// names, attributes and texts. Only what the markup needs is escaped, so that a text is written no longer
+/// than it was read; elements that hold elements alone have theirs on lines of their own.
 std::string print(const TiXmlDocument& document);
 
 /// The child elements in order: all of them, or those of one name.

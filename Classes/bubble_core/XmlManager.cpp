@@ -100,9 +100,10 @@ enum class Unwritten {
     Dropped, ///< It is undone, and what was unsaved before stays as it was.
 };
 
-/// Hands the root of a progress file to `edit`, and saves the file if that returns true.
+/// Hands the root of a progress file to `edit`, and saves the file as `print` writes it if that returns true.
 template <class Reader, class Edit>
-bool rewrite(const char* name, Reader read, Edit edit, Unwritten unwritten = Unwritten::Kept) {
+bool rewrite(const char* name, Reader read, std::string (*print)(TiXmlDocument&), Edit edit,
+             Unwritten unwritten = Unwritten::Kept) {
     const auto text = load(name, read);
     TiXmlDocument document;
     if (!text || !edit(*xml::parse(document, *text, kProgressFormat)))
@@ -110,7 +111,7 @@ bool rewrite(const char* name, Reader read, Edit edit, Unwritten unwritten = Unw
     const std::string path = files::writablePath() + name;
     auto earlier = g_unsaved.extract(path);
     auto standIn = g_standIns.extract(path);
-    g_unsaved[path] = xml::print(document);
+    g_unsaved[path] = print(document);
     XmlManager::savePending();
     const bool isSaved = !g_unsaved.contains(path);
     if (!isSaved && unwritten == Unwritten::Dropped) {
@@ -131,7 +132,7 @@ TiXmlElement* childAt(TiXmlElement& parent, int position) {
 template <class Edit>
 bool rewriteStory(int storyId, Edit edit, Unwritten unwritten = Unwritten::Kept) {
     return rewrite(
-        kStoryFile, readPlayerStories,
+        kStoryFile, readPlayerStories, printStories,
         [&](TiXmlElement& root) {
             TiXmlDocument package;
             completeStories(root,
@@ -257,7 +258,7 @@ bool XmlManager::SaveLevelConfigInfo(int stars) {
     // dialog leads on after a win without a star. A crash between the two saves, or the loss of one file,
     // leaves the files at odds; each is therefore brought up to this win by itself.
     bool isRecorded = false;
-    const bool saved = rewrite(kLevelFile, readLevelStars, [&](TiXmlElement& root) {
+    const bool saved = rewrite(kLevelFile, readLevelStars, printLevelStars, [&](TiXmlElement& root) {
         auto entries = xml::children(root);
         std::erase_if(entries,
                       [&](TiXmlElement* entry) { return xml::number(entry->Attribute("id")) != storyId; });

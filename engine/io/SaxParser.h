@@ -31,10 +31,12 @@ struct XmlBounds {
 
 /// Reads UTF-8 `xml` to `delegate`, without recursing however deep it nests. False when it is not
 /// well-formed, when its document type declares anything (an entity, an element, an attribute list or a
-/// notation), when it refers to an entity that is not XML's own, or when it goes past `bounds`: the reading
-/// stops at the element that does, and the delegate never hears of that element. A text that is too long is
-/// not read at all. What came before the fault was delivered. The names, attribute values and texts handed
-/// on are together never longer than `xml`.
-bool parseXml(std::string_view xml, SaxDelegate& delegate, const XmlBounds& bounds = {});
+/// notation) or refers to a parameter entity, when it refers to an entity that is not XML's own, or when it
+/// goes past `bounds`: the reading stops at the element that does, and the delegate never hears of that
+/// element. A text that is too long is not read at all. What came before the fault was delivered, and
+/// `fault`, where given, is told which check failed. The names, attribute values and texts handed on are
+/// together never longer than `xml`.
+bool parseXml(std::string_view xml, SaxDelegate& delegate, const XmlBounds& bounds = {},
+              std::string* fault = nullptr);
 
 } // namespace engine

@@ -102,6 +102,57 @@ TEST(XmlReading, ADamagedByteHarmsOnlyTheTextThatHoldsIt) {
     }
 }
 
+TEST(XmlReading, ABadByteOutsideTheRootHarmsOnlyAnAsideUnlessItLiesInTheDeclarationOrAName) {
+    const std::pair<std::string, bool> cases[] = {
+        {"<!-- \xFF --><a>3</a><?note \xFF?><!-- \xC3 -->", true},
+        {"<?xml version='1.0' encoding='UTF-8'?><?note \xB0?><!DOCTYPE a SYSTEM 'a\xFF.dtd'><a>3</a>", true},
+        {"<?xml version='1.0\xFF'?><a>3</a>", false},
+        {"<!DOCTYPE a\xFF SYSTEM 'a.dtd'><a>3</a>", false},
+        {"<a\xFF>3</a\xFF>", false},
+        {"<a b\xFF='1'>3</a>", false},
+        {"<a>3</a>\xFF", false},
+    };
+    for (const auto& [text, isRead] : cases) {
+        TiXmlDocument document;
+        const TiXmlElement* root = xml::parse(document, text, {});
+        EXPECT_EQ(root != nullptr, isRead) << text;
+        if (root) {
+            EXPECT_EQ(xml::numberIn(root), 3) << text;
+        }
+    }
+}
+
+TEST(XmlReading, WhatIsPrintedReadsBackTheSameAndEscapesOnlyWhatTheMarkupNeeds) {
+    struct Case {
+        std::string text, first, value; ///< A document, the text of its first child, and its attribute.
+    };
+    const Case cases[] = {
+        {R"(<a v="&quot;'&lt;&amp;>&#9;&#10;&#13; x"><b>"' > &lt;&amp; ]]&gt; &amp;#x41; &#13;</b><c/></a>)",
+         "\"' > <& ]]> &#x41; \r", "\"'<&>\t\n\r x"},
+        {"<a v='\t\n\r\n'><b>x\r\ny\rz\t</b><b/></a>", "x\ny\nz\t", "   "},
+        {"<a><b><![CDATA[<&]]]]><![CDATA[>]]></b>mixed <c/> text</a>", "<&]]>", ""},
+    };
+    for (const auto& [text, first, value] : cases) {
+        SCOPED_TRACE(text);
+        TiXmlDocument read;
+        ASSERT_TRUE(xml::parse(read, text, {}));
+        const std::string printed = xml::print(read);
+        TiXmlDocument again;
+        const TiXmlElement* root = xml::parse(again, printed, {});
+        ASSERT_TRUE(root) << printed;
+        EXPECT_EQ(xml::print(again), printed);
+        EXPECT_EQ(root->FirstChildElement()->GetText(), first);
+        EXPECT_EQ(root->Attribute("v") ? root->Attribute("v") : "", value);
+    }
+
+    // Quotes, '>' and line breaks in a text take no more room than they did.
+    TiXmlDocument plain;
+    const std::string text =
+        "<a>" + std::string(100, '"') + std::string(100, '>') + std::string(100, '\n') + "</a>";
+    xml::parse(plain, text, {});
+    EXPECT_EQ(xml::print(plain), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + text + "\n");
+}
+
 /// Has a package of its own, with one level in it.
 class LevelLoading : public BoardFixture {
 protected:

@@ -1,6 +1,7 @@
 #include "XmlManager.h"
 #include "DeepTexts.h"
 #include "FullDisk.h"
+#include "LevelFile.h"
 #include "LogCapture.h"
 #include "PlainUser.h"
 #include "SmallStack.h"
@@ -8,6 +9,7 @@
 #include "io/Files.h"
 
 #include <filesystem>
+#include <functional>
 #include <gmock/gmock.h>
 #include <optional>
 
@@ -145,14 +147,15 @@ TEST_F(ProgressFiles, WonCountsAreReadWithinTheStoryAndAStoryMissingFromTheLevel
 
 TEST_F(ProgressFiles, AFieldThatAStoryHasLostTakesThePackagesAndNoOtherFieldsText) {
     // The second story as the package has it is "two.png", open  1.png, shut.png, locked, 0 of 9 won. Its
-    // first story has the pictures that the player's second story shows.
-    package.write("storyConfig.xml", "<r><s><title>mine.png</title><openPicture>mine open.png</openPicture>"
-                                     "<lockedPicture>mine shut.png</lockedPicture><locked>0</locked><won>0"
-                                     "</won><levels>9</levels></s>" +
-                                         storyText("two.png", 1, "0", 9) + "</r>");
-    const std::string fields[] = {"<title>mine.png</title>",
-                                  "<openPicture>mine open.png</openPicture>",
-                                  "<lockedPicture>mine shut.png</lockedPicture>",
+    // first story has pictures of its own, which are no picture of the second story's.
+    const std::string first =
+        "<s><title>mine.png</title><openPicture>mine open.png</openPicture><lockedPicture>"
+        "mine shut.png</lockedPicture><locked>0</locked><won>1</won><levels>9</levels></s>";
+    package.write("storyConfig.xml",
+                  "<r>" + replaced(first, "<won>1", "<won>0") + storyText("two.png", 1, "0", 9) + "</r>");
+    const std::string fields[] = {"<title>two.png</title>",
+                                  "<openPicture>open  1.png</openPicture>",
+                                  "<lockedPicture>shut.png</lockedPicture>",
                                   "<locked>1</locked>",
                                   "<won>1</won>",
                                   "<levels>5</levels>"};
@@ -163,22 +166,18 @@ TEST_F(ProgressFiles, AFieldThatAStoryHasLostTakesThePackagesAndNoOtherFieldsTex
     };
     const Loss losses[] = {
         {"title",
-         {"two.png", "mine open.png", "mine shut.png", 1, 5, true},
-         {std::string(255, 't'), "nosuch.png", "shut.png"}},
+         {"two.png", "open  1.png", "shut.png", 1, 5, true},
+         {std::string(255, 't'), "nosuch.png", "shut.png", "mine.png"}},
         {"openPicture",
-         {"mine.png", "open  1.png", "mine shut.png", 1, 5, true},
-         {std::string(255, 'o'), "nosuch.png", "mine.png"}},
+         {"two.png", "open  1.png", "shut.png", 1, 5, true},
+         {std::string(255, 'o'), "nosuch.png", "two.png", "mine open.png"}},
         {"lockedPicture",
-         {"mine.png", "mine open.png", "shut.png", 1, 5, true},
-         {std::string(258, 'l'), "nosuch.png", "Mine shut.png"}},
-        {"locked",
-         {"mine.png", "mine open.png", "mine shut.png", 1, 5, true},
-         {"yes", "\xB0", "0 or 1", "2", "-1"}},
-        {"won",
-         {"mine.png", "mine open.png", "mine shut.png", 0, 5, true},
-         {"1x", "- 1", "-1", "6", "99999"}},
+         {"two.png", "open  1.png", "shut.png", 1, 5, true},
+         {std::string(258, 'l'), "nosuch.png", "Shut.png", "mine shut.png"}},
+        {"locked", {"two.png", "open  1.png", "shut.png", 1, 5, true}, {"yes", "\xB0", "0 or 1", "2", "-1"}},
+        {"won", {"two.png", "open  1.png", "shut.png", 0, 5, true}, {"1x", "- 1", "-1", "6", "99999"}},
         {"levels",
-         {"mine.png", "mine open.png", "mine shut.png", 1, 9, true},
+         {"two.png", "open  1.png", "shut.png", 1, 9, true},
          {"5 levels", "0x5", "0", "-1", "10", "99999"}},
     };
     for (const Loss& loss : losses) {
@@ -195,7 +194,7 @@ TEST_F(ProgressFiles, AFieldThatAStoryHasLostTakesThePackagesAndNoOtherFieldsTex
                 else if (harm)
                     story += "<" + loss.without + ">" + *harm + "</" + loss.without + ">";
             }
-            data.write("storyConfig.xml", "<r>" + storyText("two.png", 0, "1") + story + "</s></r>");
+            data.write("storyConfig.xml", "<r>" + first + story + "</s></r>");
             const LogCapture lines;
             ASSERT_TRUE(progress.SetStoryInfo());
             EXPECT_EQ(lines.has("cannot be read"), harm && !harm->empty());
@@ -215,11 +214,12 @@ TEST_F(ProgressFiles, AFieldThatAStoryHasLostTakesThePackagesAndNoOtherFieldsTex
             ASSERT_TRUE(progress.openTheStory() && progress.SetStoryInfo());
             EXPECT_FALSE(progress.stories[1].locked);
             EXPECT_EQ(progress.stories[0].clearedLevels, 1);
-            EXPECT_THAT(data.read("storyConfig.xml"), HasSubstr("<" + loss.without + ">"));
-            EXPECT_THAT(data.read("storyConfig.xml"), Not(HasSubstr("<item")));
+            const std::string written = data.read("storyConfig.xml");
+            const std::string second = written.substr(written.rfind("<s>"));
+            EXPECT_THAT(second, HasSubstr("<" + loss.without + ">"));
+            EXPECT_THAT(written, Not(HasSubstr("<item")));
             if (harm && !harm->empty()) {
-                EXPECT_THAT(data.read("storyConfig.xml"),
-                            Not(HasSubstr("<" + loss.without + ">" + *harm + "<")));
+                EXPECT_THAT(second, Not(HasSubstr("<" + loss.without + ">" + *harm + "<")));
             }
         }
     }
@@ -250,11 +250,9 @@ TEST_F(ProgressFiles, AFieldThatAStoryHasLostTakesThePackagesAndNoOtherFieldsTex
 TEST_F(ProgressFiles, AStoryThatAFileLacksIsThePackagesAndCanBeOpened) {
     struct Lack {
         std::string text;
-        const char* firstTitle;
         int firstWon;
     };
-    const Lack lacks[] = {{"<r/>", "one.png", 0},
-                          {"<r>" + storyText("two.png", 0, "2") + "</r>", "two.png", 2}};
+    const Lack lacks[] = {{"<r/>", 0}, {"<r>" + storyText("one.png", 0, "2") + "</r>", 2}};
     for (const Lack& lack : lacks) {
         SCOPED_TRACE(lack.text);
         data.write("storyConfig.xml", lack.text);
@@ -268,7 +266,7 @@ TEST_F(ProgressFiles, AStoryThatAFileLacksIsThePackagesAndCanBeOpened) {
             EXPECT_FALSE(readAgain.has("lacks")) << "told of at every read";
         }
         ASSERT_EQ(progress.stories.size(), 2);
-        EXPECT_STREQ(progress.stories[0].titleFrame, lack.firstTitle);
+        EXPECT_STREQ(progress.stories[0].titleFrame, "one.png");
         EXPECT_EQ(progress.stories[0].clearedLevels, lack.firstWon);
         EXPECT_STREQ(progress.stories[1].titleFrame, "two.png");
         EXPECT_TRUE(progress.stories[1].locked);
@@ -371,6 +369,7 @@ TEST_F(ProgressFiles, ADamagedFileIsSetAsideAndCopiedAfresh) {
          "<!DOCTYPE r [%p;<!ENTITY e 'v'>]>" + replaced(kStories, "one.png", "one&e;.png")},
         {"storyConfig.xml", "<!DOCTYPE r [<!ATTLIST won v CDATA '\xFF\xFF'>]>" + kStories},
         {"levelConfig.xml", "<!DOCTYPE r [<!ELEMENT r ANY>]>" + kLevels},
+        {"storyConfig.xml", "<!DOCTYPE r [%x; <!ATTLIST s x CDATA \"y\">]>" + kStories},
         {"levelConfig.xml", "<!DOCTYPE r [<!NOTATION n SYSTEM 'n'>]>" + kLevels},
     };
     for (const auto& [name, text] : damaged) {
@@ -380,6 +379,69 @@ TEST_F(ProgressFiles, ADamagedFileIsSetAsideAndCopiedAfresh) {
         EXPECT_EQ(data.read(name), package.read(name));
         EXPECT_EQ(data.read(name + ".damaged"), text);
         EXPECT_TRUE(std::filesystem::remove(data / (name + ".damaged")));
+    }
+}
+
+TEST_F(ProgressFiles, ASaveKeepsWhatTheGameDoesNotKnowUnlessItWouldTakeTheFilePastItsBound) {
+    // Texts of the player's that the game does not know of: quotes, line breaks and '>' are written as they
+    // are. Bytes that are no UTF-8 read as three bytes each, and elements laid out on lines of their own
+    // take more room, which would take the file past its bound: then the largest of what the game does not
+    // know of is left out, and where what it knows still does not fit, that alone is written.
+    const std::string kMended = "\xEF\xBF\xBD";
+    const auto repeated = [](int count, const std::function<std::string(int)>& unit) {
+        std::string text;
+        for (int at = 0; at < count; ++at)
+            text += unit(at);
+        return text;
+    };
+    const std::string lines = repeated(6000, [](int) { return "a\n"; });
+    struct Stranger {
+        std::string file, text;
+        std::string kept, gone; ///< What the saved file holds and lacks.
+    };
+    const Stranger strangers[] = {
+        {"storyConfig.xml", "a \"b\" > c", "<note>a \"b\" > c</note>", ""},
+        {"storyConfig.xml", std::string(6000, '"'), std::string(6000, '"'), ""},
+        {"storyConfig.xml", "x" + std::string(6000, '\n'), "x" + std::string(6000, '\n'), ""},
+        {"storyConfig.xml", std::string(8000, '>'), std::string(8000, '>'), ""},
+        {"storyConfig.xml", std::string(11000, '\xFF') + "</note><other>small</other><note>",
+         "<other>small</other>", kMended},
+        {"levelConfig.xml", lines, lines, ""},
+        {"levelConfig.xml", std::string(11000, '\xFF') + "<i a='small'>0</i>", "a=\"small\"", kMended},
+        {"levelConfig.xml", "</s><s id=\"3\"><i>0" + std::string(11000, '\xFF') + "</i></s><s id=\"1\">",
+         "<item>0</item>", kMended},
+        {"levelConfig.xml",
+         "</s><s id=\"6\">" + repeated(3500, [](int) { return "<i>0</i>"; }) + "</s><s id=\"1\">", "", ""},
+        {"levelConfig.xml",
+         "</s>" + repeated(2400, [](int id) { return "<s id=\"" + std::to_string(id + 7) + "\"/>"; }) +
+             "<s id=\"1\">",
+         "", ""},
+    };
+    for (const Stranger& stranger : strangers) {
+        SCOPED_TRACE(stranger.file + " holding " + stranger.text.substr(0, 10));
+        // The second story is open, and the first holds the stranger's text.
+        const std::string stories = replaced(kStories, "<locked>1", "<locked>0");
+        data.write("storyConfig.xml",
+                   stranger.file == "storyConfig.xml"
+                       ? replaced(stories, "</levels>", "</levels><note>" + stranger.text + "</note>")
+                       : stories);
+        data.write("levelConfig.xml",
+                   stranger.file == "levelConfig.xml"
+                       ? replaced(kLevels, R"(<s id="1">)", R"(<s id="1">)" + stranger.text)
+                       : kLevels);
+        ASSERT_TRUE(reload() && progress.SaveLevelConfigInfo(2));
+
+        for (const std::string name : {"storyConfig.xml", "levelConfig.xml"})
+            EXPECT_LE(data.read(name).size(), kReadmeBound) << name;
+        const std::string written = data.read(stranger.file);
+        EXPECT_TRUE(written.find(stranger.kept) != std::string::npos)
+            << "lost: " << stranger.kept.substr(0, 20);
+        EXPECT_TRUE(stranger.gone.empty() || written.find(stranger.gone) == std::string::npos);
+        ASSERT_TRUE(reload());
+        EXPECT_FALSE(data.has(stranger.file + ".damaged"));
+        EXPECT_FALSE(progress.stories[1].locked);
+        EXPECT_EQ(progress.stories[0].clearedLevels, 1);
+        EXPECT_EQ(progress.levelStars, (std::vector{2, 0}));
     }
 }
 
@@ -454,7 +516,8 @@ TEST_F(ProgressFiles, WhatTheGameCouldHaveWrittenIsReadAndNoStoryPastThePackages
     const std::string texts[] = {
         kStories + std::string(kReadmeBound - kStories.size(), ' '),
         "<!DOCTYPE r SYSTEM 'r.dtd' [<!-- a note -->]>" + kStories,
-        "<!DOCTYPE r>" + replaced(kStories, "one.png", "&#x74;w&#111;.png"),
+        "<!DOCTYPE r>" +
+            replaced(replaced(kStories, "one.png", "&#x6F;n&#101;.png"), "<won>0", "<won>&#x31;"),
     };
     for (const std::string& text : texts) {
         data.write("storyConfig.xml", text);
@@ -463,7 +526,8 @@ TEST_F(ProgressFiles, WhatTheGameCouldHaveWrittenIsReadAndNoStoryPastThePackages
         EXPECT_FALSE(data.has("storyConfig.xml.damaged"));
         EXPECT_EQ(progress.stories.size(), 2);
     }
-    EXPECT_STREQ(progress.stories[0].titleFrame, "two.png");
+    EXPECT_EQ(progress.stories[0].clearedLevels, 1);
+    EXPECT_FALSE(log.has("cannot be read"));
 
     // Stories that the package lacks have no pictures and no levels: they are left out, and the next save
     // leaves them out too.
@@ -514,6 +578,33 @@ TEST_F(ProgressFiles, WithoutAPlaceToSaveTheGameGoesOnAndSavesReportFailure) {
     EXPECT_TRUE(reload());
     EXPECT_FALSE(progress.openTheStory());
     EXPECT_FALSE(progress.SaveLevelConfigInfo(3));
+}
+
+TEST(ProgressFileRefusals, EachNamesTheCheckThatFailed) {
+    const std::pair<std::string, std::string> refusals[] = {
+        {kStories + std::string(kReadmeBound, ' '), "it is longer than 32768 bytes"},
+        {"<r><s id='1'><i>0<x/></i></s></r>", "an element lies 4 deep, past the 3"},
+        {"<r><s a='1' b='2'/></r>", "an element has 2 attributes, past the 1"},
+        {"<!DOCTYPE r [<!ENTITY e 'v'>]><r/>", "its document type declares an entity"},
+        {"<!DOCTYPE r [<!ATTLIST r v CDATA 'w'>]><r/>", "its document type declares an attribute list"},
+        {"<!DOCTYPE r [<!ELEMENT r ANY>]><r/>", "its document type declares an element"},
+        {"<!DOCTYPE r [<!NOTATION n SYSTEM 'n'>]><r/>", "its document type declares a notation"},
+        {"<!DOCTYPE r SYSTEM 'r.dtd'><r>&e;</r>", "it refers to the entity e,"},
+        {"<!DOCTYPE r [%x;]><r/>", "its document type refers to the parameter entity %x;"},
+        {"<r>\n<s>", "it is not well-formed XML: no element found at line 2, column 4"},
+        {"<r></s>", "it is not well-formed XML: mismatched tag at line 1, column 6"},
+    };
+    for (const auto& [text, reason] : refusals) {
+        SCOPED_TRACE(text.substr(0, 40));
+        const LogCapture lines;
+        EXPECT_FALSE(readStories(text));
+        EXPECT_FALSE(readLevelStars(text));
+        EXPECT_TRUE(lines.has("progress file refused: " + reason)) << lines.text();
+    }
+    // A level copy names its fault too.
+    const LogCapture lines;
+    EXPECT_FALSE(readLevel("<Level><MinCol>0</MinCol>"));
+    EXPECT_TRUE(lines.has("error: it is not well-formed XML: no element found")) << lines.text();
 }
 
 } // namespace

@@ -99,10 +99,32 @@ void level(const std::string& bytes) {
     });
 }
 
+/// What the game saves of `bytes`, which `read` accepts, with its printer `print`, after `prepare` has made
+/// the document ready to save: it is within the bound, and reads back to the same.
+template <class Reader, class Prepare>
+void requireRoundTrip(const std::string& bytes, Reader read, std::string (*print)(TiXmlDocument&),
+                      Prepare prepare) {
+    const auto state = read(bytes);
+    if (!state)
+        return;
+    TiXmlDocument document;
+    prepare(*xml::parse(document, bytes, kProgressFormat));
+    const std::string saved = print(document);
+    require(saved.size() <= kProgressFormat.bytes);
+    require(read(saved) == state);
+}
+
 void progress(const std::string& bytes) {
     static const std::string packaged = files::read("storyConfig.xml").value_or("");
     static const size_t packagedStories = readStories(packaged)->size();
     readXml(bytes, kProgressFormat, [&] {
+        const auto readPlayerStories = [&](const std::string& text) { return readStories(text, packaged); };
+        requireRoundTrip(bytes, readPlayerStories, printStories, [&](TiXmlElement& root) {
+            TiXmlDocument package;
+            completeStories(root, xml::parse(package, packaged, kProgressFormat));
+        });
+        requireRoundTrip(bytes, readLevelStars, printLevelStars, [](TiXmlElement&) {});
+
         const auto stories = readStories(bytes, packaged).value_or(std::vector<structStory>());
         require(stories.size() <= packagedStories);
         for (const structStory& story : stories) {
@@ -111,8 +133,7 @@ void progress(const std::string& bytes) {
             require(story.levelCount >= 1 && story.levelCount <= kMostLevels);
             require(story.clearedLevels >= 0 && story.clearedLevels <= story.levelCount);
         }
-        for (const auto& [story, levels] :
-             readLevelStars(bytes).value_or(std::map<int, std::vector<int>>())) {
+        for (const auto& [story, levels] : readLevelStars(bytes).value_or(LevelStars())) {
             for (const int stars : levels)
                 require(stars >= 0 && stars <= kMostStars);
         }

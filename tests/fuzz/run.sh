@@ -66,6 +66,12 @@ progress)
     cp storyConfig.xml levelConfig.xml "$corpus"
     disguised
     bounded $((32 << 10)) storyConfig.xml
+    # Files near their bound that a save makes longer: bytes that are no UTF-8 in a field that the game does
+    # not know, and levels that it lays out on lines of their own.
+    { sed -n '1,/<\/levels>/p' storyConfig.xml && printf '<note>' && head -c 30000 /dev/zero | tr '\0' '\377' &&
+        printf '</note>' && sed '1,/<\/levels>/d' storyConfig.xml; } >"$corpus/unknown"
+    { printf '<levels><story id="1">' && printf -- '<i>0</i>%.0s' $(seq 4000) && printf '</story></levels>'; } \
+        >"$corpus/levels"
     limits=(-timeout=2 -max_len=$(((32 << 10) + 64)))
     ;;
 record)
