@@ -16,6 +16,12 @@ constexpr int kStarPointsPerAnimal = 60;
 
 std::optional<Level> readCopy(const std::string& path) {
     const auto text = files::read(path, kLevelFormat.bytes);
+    if (std::error_code unknown; text && text->size() > kLevelFormat.bytes) {
+        // The read stops one byte past the bound, so the file itself tells how long it is.
+        logLine("%s is %ju bytes, longer than the %zu that a level may be; the level is decoded again",
+                path.c_str(), std::filesystem::file_size(path, unknown), kLevelFormat.bytes);
+        return std::nullopt;
+    }
     auto level = text ? readLevel(*text) : std::nullopt;
     if (text && !level)
         logLine("%s is damaged; the level is decoded again", path.c_str());

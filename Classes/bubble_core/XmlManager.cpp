@@ -46,8 +46,14 @@ template <class Reader>
 bool isSound(const std::string& path, const std::string& text, Reader read) {
     if (g_refused.contains({path, text}))
         return false;
-    if (read(text))
+    if (text.size() > kProgressFormat.bytes) {
+        // The read stops one byte past the bound, so the file itself tells how long it is.
+        std::error_code unknown;
+        logLine("progress file refused: %s is %ju bytes, longer than the %zu that a progress file may be",
+                path.c_str(), std::filesystem::file_size(path, unknown), kProgressFormat.bytes);
+    } else if (read(text)) {
         return true;
+    }
     g_refused.emplace(path, text);
     return false;
 }

@@ -206,6 +206,13 @@ TEST_F(LevelLoading, TheCopyIsMadeOnceAndAgainWhenDamaged) {
         EXPECT_EQ(data.read("Volcano_12.xml"), isRead ? copy : base64Decode(encoded));
     }
 
+    // The log gives the size of a copy past its bound, which the read does not reach.
+    data.write("Volcano_12.xml", mine);
+    std::filesystem::resize_file(data / "Volcano_12.xml", 10 << 20);
+    load(encoded);
+    EXPECT_THAT(picture(), ElementsAre("...2....", "........"));
+    EXPECT_TRUE(log.has("Volcano_12.xml is 10485760 bytes, longer than the 262144 that a level may be"));
+
     data.write("Volcano_12.xml", "<Level><MinCol>");
     load(encoded);
     EXPECT_THAT(picture(), ElementsAre("...2....", "........"));

@@ -380,6 +380,16 @@ TEST_F(ProgressFiles, ADamagedFileIsSetAsideAndCopiedAfresh) {
         EXPECT_EQ(data.read(name + ".damaged"), text);
         EXPECT_TRUE(std::filesystem::remove(data / (name + ".damaged")));
     }
+
+    // The log gives the size of a file past its bound, which the read does not reach.
+    const LogCapture lines;
+    data.write("storyConfig.xml", kStories);
+    std::filesystem::resize_file(data / "storyConfig.xml", 10 << 20);
+    EXPECT_TRUE(reload());
+    EXPECT_TRUE(
+        lines.has("storyConfig.xml is 10485760 bytes, longer than the 32768 that a progress file may be"))
+        << lines.text();
+    EXPECT_EQ(data.read("storyConfig.xml"), package.read("storyConfig.xml"));
 }
 
 TEST_F(ProgressFiles, ASaveKeepsWhatTheGameDoesNotKnowUnlessItWouldTakeTheFilePastItsBound) {
