@@ -181,9 +181,9 @@ TEST_F(LevelLoading, TheCopyIsMadeOnceAndAgainWhenDamaged) {
     load(encoded);
     EXPECT_THAT(picture(), ElementsAre("5.......", "........"));
 
-    // A copy that the game could have written is read. One past the bounds that the README gives a level,
-    // 256 KB and one attribute an element, or one whose document type declares anything, is none that it
-    // wrote.
+    // A copy that the game could have written is read. One past the bounds that docs/SAVES.md gives a
+    // level, 256 KB and one attribute an element, or one whose document type declares anything, is none that
+    // it wrote.
     const std::string mine = levelText({"5.......", "........"});
     const std::string body = mine.substr(std::string_view("<Level>").size());
     const size_t kBound = 256 * 1024;
