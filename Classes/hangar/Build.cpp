@@ -89,8 +89,10 @@ bool Build::buyLevel(int attribute) {
     if (level(attribute) >= kTopLevel || !pay({upgradePrice(level(attribute))}))
         return false;
     // The top level completes the row of pips and raises nothing.
-    if (++level(attribute) < kTopLevel)
-        ++HeroType::dps[heroType][kAttributes[attribute].statistic];
+    if (++level(attribute) < kTopLevel) {
+        int& statistic = HeroType::dps[heroType][kAttributes[attribute].statistic];
+        statistic = Shop::raised(statistic);
+    }
     refresh();
     return true;
 }

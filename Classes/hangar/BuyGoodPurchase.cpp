@@ -28,6 +28,12 @@ void BuyGood::buy(int board) {
     iTools::playClick();
     if (offer.price.currency == Currency::Coins)
         pendingOutcome = randomBelow(kOutcomeCount);
+    // A stock that the record cannot hold one higher would lose the item at the next start, after the price
+    // had been paid, so such an item is not sold.
+    if (!hasRoomFor(board)) {
+        logLine("the item of board %d is not sold, since the player holds as many as can be saved", board);
+        return;
+    }
     if (!pay(offer.price))
         return;
 
@@ -36,6 +42,17 @@ void BuyGood::buy(int board) {
     board == kRandomBoard ? sellRandomItem() : sellItem(board);
     Shop::saveToRMS_isBuy(0);
     refreshLabels();
+}
+
+bool BuyGood::hasRoomFor(int board) {
+    if (board != kRandomBoard)
+        return Shop::hasRoom(stock(kShopBoards[board].item));
+    // The random item turns out to be any of its outcomes, drawn anew by any press before it is revealed.
+    for (int outcome = 0; outcome < kOutcomeCount; ++outcome) {
+        if (!Shop::hasRoom(stock(outcome)))
+            return false;
+    }
+    return true;
 }
 
 void BuyGood::sellItem(int board) {

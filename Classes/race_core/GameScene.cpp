@@ -5,8 +5,6 @@
 #include "RaceEffects.h"
 #include "Shop.h"
 
-#include <climits>
-
 using namespace engine;
 
 bool GameScene::init() {
@@ -90,7 +88,7 @@ void GameScene::initBird() {
 }
 
 void GameScene::earn(int& total, int amount) {
-    total = total > INT_MAX - amount ? INT_MAX : total + amount;
+    total = Shop::raised(total, amount);
 }
 
 void GameScene::earnCoins(int coins) {

@@ -168,7 +168,7 @@ public:
 private:
     static bool inTutorial() { return teacheIsOver == 0; }
 
-    /// Adds to a wallet, stock or score without letting it overflow.
+    /// Adds to a wallet, stock or score without letting it overflow or pass what the record keeps of it.
     static void earn(int& total, int amount);
     static void earnCoins(int coins);
 

@@ -19,19 +19,11 @@ namespace {
 
 constexpr char kRecordName[] = "good_rms";
 constexpr int kLastStage = 11;
-constexpr int kTopUpgrade = 5;
 constexpr int kWildestStatistic = 1000;
 constexpr int kHighestCount = 2'000'000'000; ///< Leaves a stock or the day counter room to rise.
 
-/// One integer of the record: where it lives, and the values that the game can work with.
-struct Field {
-    int* value;
-    int least = INT_MIN;
-    int most = INT_MAX;
-    int ceiling = INT_MAX; ///< A higher value is taken as this one.
-};
+using Field = Shop::Field;
 
-/// In the order of the file.
 std::vector<Field> recordFields() {
     using Race = GameScene;
     std::vector<Field> fields;
@@ -58,7 +50,7 @@ std::vector<Field> recordFields() {
     for (auto& boat : HeroType::dps)
         addRow(boat, 0, kWildestStatistic);
     for (auto& boat : Build::isBuyZhuanbei)
-        addRow(boat, 0, kTopUpgrade);
+        addRow(boat, 0, Build::kTopLevel);
     addCounts({&Race::daoju0Count, &Race::daoju1Connt, &Race::daoju2Count, &Race::daoju3Count,
                &Race::daoju4Count, &Race::daoju5Count, &Race::daoju6Count, &Race::daoju7Count,
                &Race::daoju8Count, &Race::daoju9Count});
@@ -73,7 +65,7 @@ std::vector<Field> recordFields() {
 /// Takes all values of the open file or none, and closes it. Says why a damaged file is damaged: it has more
 /// bytes than the record or fewer (the file's own length, `size`, is named), or a value outside its range.
 std::string takeOpenRecord(std::uintmax_t size) {
-    const std::vector<Field> fields = recordFields();
+    const std::vector<Field>& fields = Shop::fields();
     std::string fault;
     if (WqRMS::curFile->bytes.size() != WqRMS::kMostBytes)
         fault = formatted("it is %ju bytes where the record is %zu", size, WqRMS::kMostBytes);
@@ -97,13 +89,28 @@ std::string takeOpenRecord(std::uintmax_t size) {
 
 } // namespace
 
+const std::vector<Field>& Shop::fields() {
+    static const std::vector<Field> fields = recordFields();
+    return fields;
+}
+
+int Shop::raised(const int& value, int amount) {
+    const auto field = std::ranges::find(fields(), &value, &Field::value);
+    const int top = field == fields().end() ? INT_MAX : field->top();
+    return value > top - amount ? std::max(value, top) : value + amount;
+}
+
+bool Shop::hasRoom(const int& value, int amount) {
+    return raised(value, amount) - amount == value;
+}
+
 int Shop::saveToRMS_isBuy(int) {
     if (unreadable) {
         logLine("the race record is not saved, since the one there cannot be read");
         return 1;
     }
     const WqRMS record(kRecordName, false);
-    for (const Field& field : recordFields())
+    for (const Field& field : fields())
         WqRMS::writeInt(field.value == owedStock ? *field.value + 1 : *field.value);
     unwritten = WqRMS::close() != 0;
     return 1;

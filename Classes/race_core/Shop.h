@@ -1,10 +1,34 @@
 #pragma once
 
+#include <algorithm>
+#include <climits>
 #include <string>
+#include <vector>
 
 /// Saves and loads "good_rms", the record of everything that lasts in the race game.
 class Shop {
 public:
+    /// One integer of the record: the static that it holds and the values that the reader takes.
+    struct Field {
+        int* value;
+        int least = INT_MIN;
+        int most = INT_MAX;
+        int ceiling = INT_MAX; ///< A higher value is read as this one.
+
+        /// The highest value that a save keeps as it is. Every change that the game makes stops here.
+        int top() const { return std::min(most, ceiling); }
+    };
+
+    /// In the order of the file.
+    static const std::vector<Field>& fields();
+
+    /// `value` with `amount` (not negative) added, but no higher than the top of its field when it is one of
+    /// the record's statics, so that what the next save writes reads back the same.
+    static int raised(const int& value, int amount = 1);
+
+    /// Whether `value` can take `amount` more and still be saved as it is.
+    static bool hasRoom(const int& value, int amount = 1);
+
     /// The stock that a paid item is still on its way to, if any. Every save counts that item, since the game
     /// may be killed before it arrives.
     static inline const int* owedStock = nullptr;

@@ -92,7 +92,7 @@ void MainMenuScene::jGameMoreGame() {
 void MainMenuScene::countDay() {
     const int today = getGameTime();
     if (gameDay == 0 || today != dangday) {
-        ++gameDay;
+        gameDay = Shop::raised(gameDay);
         dangday = today;
     }
 }

@@ -62,6 +62,19 @@ TEST_F(Upgrades, EachAttributeRaisesItsOwnStatisticOfTheSelectedBoat) {
     EXPECT_EQ(player->sceneName(), "Build");
 }
 
+TEST_F(Upgrades, AStatisticAtTheTopOfItsRangeStaysThereWhileTheLevelsAreBought) {
+    // The next start sets aside a record with a statistic above 1000.
+    HeroType::dps[0][0] = 1000;
+    HeroType::dps[0][2] = 999;
+    open("Build");
+    player->tap(kOneKey);
+    EXPECT_THAT(saved(Statistics, 5), ElementsAre(1000, 2, 1000, 3, 3));
+    player->tap(kOneKey);
+    EXPECT_THAT(saved(Statistics, 5), ElementsAre(1000, 2, 1000, 4, 4));
+    EXPECT_THAT(saved(Levels, 4), ElementsAre(2, 2, 2, 2));
+    EXPECT_THAT(saved(Coins), ElementsAre(1400));
+}
+
 TEST_F(Upgrades, EveryBoatShowsItsOwnGunAndEngine) {
     for (int boat = 0; boat < 6; ++boat) {
         SCOPED_TRACE(boat);

@@ -1,3 +1,4 @@
+#include "LogCapture.h"
 #include "ScreenTest.h"
 #include "ShopItems.h"
 
@@ -77,6 +78,28 @@ TEST_F(ItemShop, ABoardWaitingBesideTheScreenCannotBeBoughtOnAWideSurface) {
     player->wait(2);
     EXPECT_EQ(GameScene::moneys, 2000);
     EXPECT_THAT(player->takeSounds(), IsEmpty());
+}
+
+TEST_F(ItemShop, AnItemThatTheRecordCannotKeepOneMoreOfIsNotSoldAndCostsNothing) {
+    constexpr int kMostKept = 2'000'000'000;
+    // The random item is refused when any of its outcomes is full, since any of them may be drawn.
+    const struct { int slot, fullStock; } offers[] = {{1, 4}, {2, 5}, {3, 6}, {0, 0}, {0, 3}};
+    for (const auto& [slot, fullStock] : offers) {
+        SCOPED_TRACE(fullStock);
+        GameScene::baoshi = 1;
+        open("BuyGood");
+        stock(fullStock) = kMostKept;
+        const LogCapture log;
+        player->tap(kButtons[slot]);
+        player->wait(2);
+        EXPECT_EQ(GameScene::moneys, 2000);
+        EXPECT_EQ(GameScene::baoshi, 1);
+        for (int item = 0; item < kStockCount; ++item)
+            EXPECT_EQ(stock(item), item == fullStock ? kMostKept : 0) << item;
+        EXPECT_TRUE(log.has(formatted(
+            "the item of board %d is not sold, since the player holds as many as can be saved", slot)));
+        stock(fullStock) = 0;
+    }
 }
 
 TEST_F(ItemShop, OverlappingSwapsLeaveOneBoardInTheSlot) {

@@ -1,3 +1,4 @@
+#include "Achievements.h"
 #include "Build.h"
 #include "BytesRead.h"
 #include "Chengjiu.h"
@@ -6,13 +7,16 @@
 #include "LogCapture.h"
 #include "MainMenuScene.h"
 #include "PlainUser.h"
-#include "ScreenTest.h"
+#include "RaceHud.h"
+#include "RaceTest.h"
 #include "Settings.h"
 #include "Shop.h"
 #include "WqRMS.h"
+#include "core/Environment.h"
 #include "scene/Director.h"
 
 #include <climits>
+#include <cstring>
 #include <filesystem>
 
 using namespace testing;
@@ -226,6 +230,186 @@ TEST_F(Record, AFailedWriteIsLogged) {
 
     Settings::shared().recordDirectory.clear();
     EXPECT_EQ(WqRMS::getFilePath("good_rms"), "/data/data/cn.quarn.Fenwisp/good_rms");
+}
+
+/// Each change that the game makes to the record's statics, made on records whose values sit at the ends of
+/// the ranges that the reader takes as they are. What the game's writer then saves must be read back whole.
+class RecordRoundTrip : public RaceTest {
+protected:
+    /// A record, as integers, that puts every value at the bottom or the top of its range.
+    static std::vector<int> atEnds(bool top) {
+        std::vector<int> values;
+        for (const Shop::Field& field : Shop::fields())
+            values.push_back(top ? field.top() : field.least);
+        return values;
+    }
+
+    static std::vector<int> held() {
+        std::vector<int> values;
+        for (const Shop::Field& field : Shop::fields())
+            values.push_back(*field.value);
+        return values;
+    }
+
+    static void hold(const std::vector<int>& values) {
+        for (size_t index = 0; index < values.size(); ++index)
+            *Shop::fields()[index].value = values[index];
+    }
+
+    /// Saves as the game's next save point would, and reads that back without disturbing the game.
+    void expectReadBack(const std::string& what) {
+        const std::vector<int> before = held();
+        Shop::saveToRMS_isBuy(0);
+        const std::string written = directory.read("good_rms");
+        const bool accepted = Shop::restore(written);
+        const std::vector<int> readBack = held();
+        hold(before);
+        ASSERT_TRUE(accepted) << what;
+        for (size_t index = 0; index < readBack.size(); ++index) {
+            int value = 0;
+            std::memcpy(&value, &written[4 * index], sizeof value);
+            EXPECT_EQ(readBack[index], value) << what << ": integer " << index;
+        }
+    }
+
+    /// The buy buttons of the item shop's four slots, from the top.
+    static constexpr engine::Vec2 kShopButtons[] = {{375, 698}, {446, 558}, {375, 422}, {446, 281}};
+    static constexpr engine::Vec2 kUpgradeButton{115, 196};
+
+    /// Opens the item shop with the board in its slot.
+    void openShopAt(int board) {
+        open("BuyGood");
+        if (board > 3) {
+            GameScene::baoshi = 1;
+            player->tap(kShopButtons[board - 3]);
+            player->wait(1.8f);
+        }
+    }
+
+    void openUpgradesOf(int attribute) {
+        open("Build");
+        player->tap({168, 695 - 150.0f * attribute});
+    }
+
+    void openBoatsAt(int boat) {
+        open("HeroType");
+        if (boat > 2) {
+            player->drag({100, 400}, {100, 1200});
+            player->wait(0.3f);
+        }
+    }
+
+    void tapBoat(int boat) {
+        const float offset = boxOf("deng0.png").center().y - 647;
+        player->tap({285, 627 - 210.0f * boat + offset});
+    }
+
+    void collect(Money::Kind kind) {
+        race().placeMoney(kind, boat().position())->lane = boat().lane;
+        player->run();
+        sail();
+    }
+};
+
+TEST_F(RecordRoundTrip, EveryChangeOnValuesAtTheEndsOfTheirRangesReadsBackTheSame) {
+    const std::vector<int> bottom = atEnds(false);
+    const std::vector<int> top = atEnds(true);
+    std::vector<int> bottomWithFullWallets = bottom;
+    bottomWithFullWallets[Coins] = bottomWithFullWallets[Gems] = INT_MAX;
+    // Boats and upgrades are sold only from the bottom of their ranges.
+    std::vector<int> topWithNothingBought = top;
+    std::fill_n(topWithNothingBought.begin() + Boats, 8, 0);
+    std::fill_n(topWithNothingBought.begin() + Levels, 30, 0);
+    const std::pair<const char*, std::vector<int>> records[] = {
+        {"at the bottom", bottom},
+        {"at the bottom, wallets full", bottomWithFullWallets},
+        {"at the top", top},
+        {"at the top, nothing bought", topWithNothingBought}};
+
+    struct Change {
+        std::string name;
+        std::function<void()> prepare; ///< On the starting values.
+        std::function<void()> make;    ///< On the record's.
+    };
+    std::vector<Change> changes;
+    for (int board = 0; board < 7; ++board) {
+        changes.push_back({engine::formatted("the item of board %d", board), [=, this] { openShopAt(board); },
+                           [=, this] { player->tap(kShopButtons[board < 4 ? board : board - 3]); }});
+    }
+    changes.push_back({"a random item fetched from beside the screen",
+                       [this] {
+                           openShopAt(0);
+                           player->tap(kShopButtons[0]);
+                       },
+                       [this] {
+                           player->tap(kShopButtons[0]);
+                           expectReadBack("a random item on its way");
+                           player->wait(2);
+                       }});
+    for (int attribute = 0; attribute < 4; ++attribute) {
+        changes.push_back({engine::formatted("an upgrade of attribute %d", attribute),
+                           [=, this] { openUpgradesOf(attribute); },
+                           [this] { player->tap(kUpgradeButton); }});
+    }
+    changes.push_back({"a one-key upgrade", [this] { open("Build"); }, [this] { player->tap({475, 350}); }});
+    for (int boat = 0; boat < 6; ++boat) {
+        changes.push_back({engine::formatted("boat %d bought", boat), [=, this] { openBoatsAt(boat); },
+                           [=, this] { tapBoat(boat); }});
+    }
+    changes.push_back({"a race's coins", [this] { beginRace(); }, [this] { collect(Money::Kind::Coin); }});
+    changes.push_back({"a race's gems", [this] { beginRace(); },
+                       [this] {
+                           race().bonusPhase = true;
+                           collect(Money::Kind::GreenGem);
+                       }});
+    changes.push_back({"a race's score", [this] { beginRace(); },
+                       [this] {
+                           race().placeItem(Daoju::Kind::ComboTwo, boat().lane, boatY());
+                           player->run();
+                           bot->press(RaceBot::kPauseButton);
+                       }});
+    changes.push_back({"every achievement reached, announced and paid", [this] { beginRace(); },
+                       [this] {
+                           std::fill(std::begin(Race::isxianshiChenjiu), std::end(Race::isxianshiChenjiu), 1);
+                           for (const Feat feat :
+                                {Feat::Combo, Feat::ComboDistance, Feat::ObstaclesHit, Feat::Coins,
+                                 Feat::Points, Feat::RivalsDestroyed, Feat::DaysPlayed})
+                               grantAchievements(feat, INT_MAX);
+                           for (const int& owed : Race::isxianshiChenjiu)
+                               framesUntil([&] { return owed == 0; });
+                           framesUntil([this] { return !race().uiLayer->bannerDim->isVisible(); });
+                       }});
+    changes.push_back({"a new day", [this] { start("AboutScene"); }, [] { MainMenuScene::create(); }});
+    changes.push_back({"the end of the tutorial",
+                       [this] {
+                           Race::teacheIsOver = 0;
+                           beginRace();
+                       },
+                       [this] {
+                           // The flag is what makes this race the tutorial; the lesson gives a dash on the
+                           // way. The weapon lesson lasts as long as the fire, which the top of its range
+                           // would keep going for a year.
+                           Race::teacheIsOver = 0;
+                           Race::FireTime = 300;
+                           ASSERT_TRUE(
+                               bot->playUntil([this] { return race().teachStep == Lesson::Dash; }, 900));
+                           expectReadBack("the tutorial's dash");
+                           ASSERT_TRUE(bot->playUntil([] { return Race::teacheIsOver == 1; }, 900))
+                               << static_cast<int>(race().teachStep);
+                       }});
+
+    const std::vector<int> starting = held();
+    for (const auto& [recordName, record] : records) {
+        for (const Change& change : changes) {
+            const std::string what = change.name + ", " + recordName;
+            SCOPED_TRACE(what);
+            hold(starting);
+            change.prepare();
+            ASSERT_TRUE(Shop::restore(bytesOf(record)));
+            change.make();
+            expectReadBack(what);
+        }
+    }
 }
 
 TEST_F(Record, IsLoadedOnceBeforeTheFirstRaceSaves) {

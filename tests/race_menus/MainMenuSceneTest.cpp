@@ -42,6 +42,19 @@ TEST_F(MainMenu, CountsEveryNewDayAlsoAcrossTheEndOfAMonth) {
     }
 }
 
+TEST_F(MainMenu, TheDayCounterStaysAtTheMostThatTheRecordKeeps) {
+    start("AboutScene");
+    std::tm noon{};
+    noon.tm_year = 125;
+    noon.tm_mday = 9;
+    noon.tm_hour = 12;
+    fixClock(std::mktime(&noon));
+    MainMenuScene::gameDay = 2'000'000'000;
+    MainMenuScene::create();
+    EXPECT_EQ(MainMenuScene::gameDay, 2'000'000'000);
+    EXPECT_EQ(MainMenuScene::dangday, 9);
+}
+
 TEST_F(MainMenu, TheSettingsPanelSwitchesMusicAndSoundAndHoldsOffTheMenu) {
     open("MainMenuScene");
     const auto openPanel = [&] {
