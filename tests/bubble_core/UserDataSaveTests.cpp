@@ -299,3 +299,17 @@ TEST_F(UserDataSaveTest, WhatNoFreshFileCanTakeWaitsInMemoryForTheNextSavePoint)
         EXPECT_EQ(countsAtTheNextStart(), (std::array{4880, 0, 0, 0, 1, 0}));
     }
 }
+
+TEST_F(UserDataSaveTest, APurchaseAfterAnotherProgramDeletedThePlayersRowAddsItOnce) {
+    g_iCoin = 5000;
+    ASSERT_TRUE(UserData::load());
+    buyAProp([this] {
+        sqlite3* opened = nullptr;
+        sqlite3_open((data / "UserData.db").c_str(), &opened);
+        const engine::Handle<sqlite3, sqlite3_close> database(opened);
+        sqlite3_exec(opened, "DELETE FROM T_UserData", nullptr, nullptr, nullptr);
+    });
+    EXPECT_EQ(rows(), "0 4880 0 0 0 1 0 ");
+    buyAProp();
+    EXPECT_EQ(rows(), "0 4760 0 0 0 2 0 ");
+}
