@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 
+#include <chrono>
 #include <cstring>
 #include <sqlite3.h>
 #include <string>
@@ -238,4 +239,12 @@ const char* DatabaseFiles::name() {
 
 bool DatabaseFiles::takeRefusal() {
     return std::exchange(g_isRefused, false);
+}
+
+DatabaseFiles::Clock& DatabaseFiles::clock() {
+    static Clock inUse = {
+        .now = [] { return std::chrono::steady_clock::now(); },
+        .nap = [](std::chrono::microseconds time) { base()->xSleep(base(), static_cast<int>(time.count())); },
+    };
+    return inUse;
 }

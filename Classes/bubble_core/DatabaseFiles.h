@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 /// SQLite's own file layer, narrowed for a database that a stranger may have written and the files that lie
@@ -19,5 +20,15 @@ const char* name();
 
 /// Whether the layer has refused a file since the last call.
 bool takeRefusal();
+
+/// What a wait for another program's lock is timed by: a monotonic clock, and a nap between two tries that
+/// lets its time pass. A test may put a clock of its own in its place.
+struct Clock {
+    std::chrono::steady_clock::time_point (*now)();
+    void (*nap)(std::chrono::microseconds time);
+};
+
+/// The clock in use, which is the real one unless a test has put its own.
+Clock& clock();
 
 } // namespace DatabaseFiles

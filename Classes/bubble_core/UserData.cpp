@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -88,25 +89,27 @@ constexpr std::pair<int, int> kLimits[] = {
     {SQLITE_LIMIT_WORKER_THREADS, 0},
 };
 
+using WaitEnd = std::chrono::steady_clock::time_point;
+
 /// How long the start waits for a database that another program holds.
-constexpr int kStartWaitMilliseconds = 3000;
+constexpr std::chrono::seconds kStartWait(3);
 
 /// How long a save point waits for it: two frames, so that no frame freezes. What it cannot save stays in
 /// memory for the next save point.
-constexpr int kSavePointWaitMilliseconds = 2 * 1000 / 60;
+constexpr std::chrono::milliseconds kSavePointWait(2 * 1000 / 60);
 
-/// What is left of the present opening's wait. It is spent in naps of SQLite's sleep, none longer than
-/// what is left, so that no wait can pass its bound.
-int g_waitLeft = 0;
-constexpr int kNapMilliseconds = 5;
+/// When the present opening's wait ends. It is spent in naps, none longer than what is left on the clock:
+/// a nap takes longer than it asks, and each try of the lock takes time too, so only the clock can tell
+/// when the bound is reached.
+WaitEnd g_waitEnd;
+constexpr std::chrono::microseconds kNap = std::chrono::milliseconds(5);
 
 /// SQLite's busy handler: true to try the lock again after a nap.
 int waitWithinTheBound(void*, int) {
-    if (g_waitLeft <= 0)
+    const auto left = std::chrono::ceil<std::chrono::microseconds>(g_waitEnd - DatabaseFiles::clock().now());
+    if (left <= std::chrono::microseconds::zero())
         return 0;
-    const int nap = std::min(g_waitLeft, kNapMilliseconds);
-    g_waitLeft -= nap;
-    sqlite3_sleep(nap);
+    DatabaseFiles::clock().nap(std::min(left, kNap));
     return 1;
 }
 
@@ -135,8 +138,8 @@ private:
 /// Opens the file as one that a stranger may have written: through the narrowed file layer, defensively,
 /// with the schema's functions not trusted, its triggers and views off, and SQLite's limits lowered. A link
 /// in the file's place is not followed: writing through it would change a file outside our directory. A
-/// lock of another program is waited for up to `waitMilliseconds`.
-Database open(int waitMilliseconds) {
+/// lock of another program is waited for until `waitEnd`.
+Database open(WaitEnd waitEnd) {
     DatabaseFiles::takeRefusal();
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(databasePath().c_str(), &opened,
@@ -155,7 +158,7 @@ Database open(int waitMilliseconds) {
         sqlite3_db_config(opened, option, option == SQLITE_DBCONFIG_DEFENSIVE ? 1 : 0, nullptr);
     for (const auto& [limit, most] : kLimits)
         sqlite3_limit(opened, limit, most);
-    g_waitLeft = waitMilliseconds;
+    g_waitEnd = waitEnd;
     sqlite3_busy_handler(opened, waitWithinTheBound, nullptr);
     g_thousandStepsLeft = kMostThousandSteps;
     sqlite3_progress_handler(
@@ -197,11 +200,8 @@ bool execute(sqlite3* database, const std::string& statement) {
 /// only locked or unreadable may be fine later.
 Outcome failure(sqlite3* database) {
     const int error = sqlite3_errcode(database);
-    if (error == SQLITE_BUSY) {
-        logLine("%s is busy with another program; it is left alone until the next start",
-                databasePath().c_str());
+    if (error == SQLITE_BUSY)
         return Outcome::Busy;
-    }
     constexpr std::array kInTheFile = {SQLITE_NOTADB,    SQLITE_CORRUPT, SQLITE_ERROR,
                                        SQLITE_INTERRUPT, SQLITE_TOOBIG,  SQLITE_NOMEM};
     return std::ranges::find(kInTheFile, error) != kInTheFile.end() ? Outcome::Damaged : Outcome::Failed;
@@ -341,7 +341,7 @@ Outcome loadOrCreate() {
     Outcome outcome = Outcome::Failed;
     {
         const HeapBound bound;
-        if (const Database database = open(kStartWaitMilliseconds))
+        if (const Database database = open(DatabaseFiles::clock().now() + kStartWait))
             outcome = readOrCreate(database.get());
     }
     // The file layer refuses what the game's files never are: strange files beside the database, or a
@@ -371,6 +371,10 @@ bool UserData::load() {
     Outcome outcome = loadOrCreate();
     if (outcome == Outcome::Damaged && setAside())
         outcome = loadOrCreate();
+    if (outcome == Outcome::Busy)
+        logLine("%s is busy with another program past the start's wait of %d s; the game goes on with a new "
+                "player's counts and saves nothing over the file until the next start",
+                databasePath().c_str(), static_cast<int>(kStartWait.count()));
     g_isLoadTried = outcome != Outcome::Busy;
     g_loadedPath = outcome == Outcome::Loaded ? databasePath() : "";
     g_isUnsaved = g_isUnsaved && outcome != Outcome::Loaded;
@@ -436,16 +440,24 @@ bool write() {
         return false;
     bool isWritten = false;
     bool isShut = false;
+    bool isBusy = false;
     {
         const HeapBound bound;
-        const Database database = open(kSavePointWaitMilliseconds);
-        // A file changed into a stranger's since the start is not written: its next start sets it aside.
-        if (!database || (isLoaded ? refusalOfSchema(database.get()).has_value()
-                                   : hasTable(database.get()).value_or(true)))
+        const Database database = open(DatabaseFiles::clock().now() + kSavePointWait);
+        if (!database)
             return false;
-        isWritten = (isLoaded ? writeRow(database.get()) : create(database.get())) == Outcome::Loaded;
-        isShut = !isWritten && isShutToTheSave(database.get());
+        // A file changed into a stranger's since the start is not written: its next start sets it aside.
+        const bool isRefused =
+            isLoaded ? refusalOfSchema(database.get()).has_value() : hasTable(database.get()).value_or(true);
+        isWritten =
+            !isRefused && (isLoaded ? writeRow(database.get()) : create(database.get())) == Outcome::Loaded;
+        isBusy = !isWritten && sqlite3_errcode(database.get()) == SQLITE_BUSY;
+        isShut = !isRefused && !isWritten && isShutToTheSave(database.get());
     }
+    if (isBusy)
+        logLine("%s is busy with another program past the save point's wait of %d ms; the counts wait in "
+                "memory for the next save point",
+                databasePath().c_str(), static_cast<int>(kSavePointWait.count()));
     if (isShut)
         isWritten = replaceWithFreshFile();
     if (isWritten)

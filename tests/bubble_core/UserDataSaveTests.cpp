@@ -1,3 +1,4 @@
+#include "DatabaseFiles.h"
 #include "LogCapture.h"
 #include "PlainUser.h"
 #include "Player.h"
@@ -8,11 +9,14 @@
 #include "io/Files.h"
 
 #include <array>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -39,10 +43,11 @@ protected:
     }
 
     /// Starts on the world page, buys an ideas eliminate prop for 120 coins and closes the store, which
-    /// saves.
-    void buyAProp() const {
+    /// saves. What another program does to the file while the game runs is done `meanwhile`.
+    void buyAProp(const std::function<void()>& meanwhile = [] {}) const {
         Player player({.start = {.screen = "RoomLayer"}, .dataDirectory = data.path()});
         player.wait(1);
+        meanwhile();
         player.tapOn("Shop.png");
         player.wait(1);
         player.tapOn("120.png");
@@ -60,28 +65,29 @@ protected:
     TempDirectory data;
 };
 
-/// Counts the milliseconds that SQLite's sleeps ask for, in place of sleeping them, so that a wait is
-/// counted and not timed.
-class CountedSleeps {
+/// The test's clock in place of the store's while it exists. Its time passes only in naps, and each nap takes
+/// a millisecond longer than it asks, as on a loaded machine, so that a wait is timed exactly.
+class NappingClock {
 public:
-    CountedSleeps() {
-        static sqlite3_vfs counting = [] {
-            sqlite3_vfs layer = *sqlite3_vfs_find(nullptr);
-            layer.zName = "counted-sleeps";
-            layer.xSleep = [](sqlite3_vfs*, int microseconds) {
-                s_microseconds += microseconds;
-                return microseconds;
-            };
-            return layer;
-        }();
-        sqlite3_vfs_register(&counting, 1);
+    NappingClock()
+        : m_real(std::exchange(DatabaseFiles::clock(),
+                               {.now = [] { return s_time; },
+                                .nap = [](std::chrono::microseconds time) { s_time += time + kLateness; }})) {
+    }
+    ~NappingClock() { DatabaseFiles::clock() = m_real; }
+    NappingClock(const NappingClock&) = delete;
+    NappingClock& operator=(const NappingClock&) = delete;
+
+    /// The time that has passed since the last call.
+    static std::chrono::microseconds take() {
+        return std::chrono::duration_cast<std::chrono::microseconds>(s_time - std::exchange(s_mark, s_time));
     }
 
-    /// Those since the last call.
-    static long take() { return std::exchange(s_microseconds, 0) / 1000; }
-
 private:
-    static inline long s_microseconds = 0;
+    static constexpr std::chrono::milliseconds kLateness{1};
+    static inline std::chrono::steady_clock::time_point s_time;
+    static inline std::chrono::steady_clock::time_point s_mark;
+    DatabaseFiles::Clock m_real;
 };
 
 /// Another program that holds the database, with the lock that `statements` take, while it exists.
@@ -118,33 +124,73 @@ private:
 
 } // namespace
 
-TEST_F(UserDataSaveTest, TheStartWaitsThreeSecondsForALockAndASavePointTwoFramesAtMost) {
-    const CountedSleeps sleeps;
+/// The longest that a wait may pass its bound by: the nap in which the bound was reached.
+constexpr std::chrono::milliseconds kOneNap{5};
+
+TEST_F(UserDataSaveTest, TheStartWaitsThreeSecondsForALockAndASavePointTwoFramesByTheClock) {
+    using std::chrono::milliseconds;
+    const NappingClock clock;
     ASSERT_TRUE(UserData::load());
     g_iCoin = 5000;
     ASSERT_TRUE(UserData::save());
     {
         const Holder writer(data / "UserData.db", "BEGIN EXCLUSIVE");
-        CountedSleeps::take();
+        const LogCapture log;
+        NappingClock::take();
         EXPECT_FALSE(UserData::load());
-        EXPECT_EQ(CountedSleeps::take(), 3000);
+        const auto waited = NappingClock::take();
+        EXPECT_GE(waited, milliseconds(3000));
+        EXPECT_LE(waited, milliseconds(3000) + kOneNap);
+        EXPECT_TRUE(
+            log.has("UserData.db is busy with another program past the start's wait of 3 s; the game "
+                    "goes on with a new player's counts and saves nothing over the file until the next "
+                    "start"))
+            << log.text();
     }
     ASSERT_TRUE(UserData::load());
-    {
-        const Holder reader(data / "UserData.db", "BEGIN; SELECT coin FROM T_UserData");
-        g_iCoin = 4880;
-        ++g_iProp_YSheet;
-        for (int savePoint = 0; savePoint < 3; ++savePoint) {
-            CountedSleeps::take();
-            EXPECT_FALSE(UserData::savePending());
-            const long waited = CountedSleeps::take();
-            EXPECT_GT(waited, 0);
-            EXPECT_LE(waited, 33); // two frames
+    g_iCoin = 4880;
+    ++g_iProp_YSheet;
+    for (const char* lock : {"BEGIN; SELECT coin FROM T_UserData", "BEGIN EXCLUSIVE"}) {
+        SCOPED_TRACE(lock);
+        {
+            const Holder holder(data / "UserData.db", lock);
+            for (int savePoint = 0; savePoint < 2; ++savePoint) {
+                const LogCapture log;
+                NappingClock::take();
+                EXPECT_FALSE(UserData::savePending());
+                const auto waited = NappingClock::take();
+                EXPECT_GE(waited, milliseconds(33)); // two frames
+                EXPECT_LE(waited, milliseconds(33) + kOneNap);
+                EXPECT_TRUE(log.has("UserData.db is busy with another program past the save point's wait of "
+                                    "33 ms; the counts wait in memory for the next save point"))
+                    << log.text();
+            }
         }
         EXPECT_EQ(rows(), "0 5000 0 0 0 0 0 ");
     }
     EXPECT_TRUE(UserData::savePending());
     EXPECT_EQ(countsAtTheNextStart(), (std::array{4880, 0, 0, 0, 1, 0}));
+}
+
+TEST_F(UserDataSaveTest, WaitsOnTheRealClockEndSoonAfterTheirBounds) {
+    using std::chrono::milliseconds;
+    using Clock = std::chrono::steady_clock;
+    // Loose, for a loaded machine: the exact bounds are pinned on the test's clock.
+    constexpr milliseconds kSlack{500};
+    ASSERT_TRUE(UserData::load());
+    const Holder writer(data / "UserData.db", "BEGIN EXCLUSIVE");
+    g_iCoin = 4880;
+    auto start = Clock::now();
+    EXPECT_FALSE(UserData::save());
+    auto waited = Clock::now() - start;
+    EXPECT_GE(waited, milliseconds(33));
+    EXPECT_LE(waited, milliseconds(33) + kOneNap + kSlack);
+
+    start = Clock::now();
+    EXPECT_FALSE(UserData::load());
+    waited = Clock::now() - start;
+    EXPECT_GE(waited, milliseconds(3000));
+    EXPECT_LE(waited, milliseconds(3000) + kOneNap + kSlack);
 }
 
 TEST_F(UserDataSaveTest, AFileAtItsBoundWithAFullPageTakesAPurchaseAsAFreshFileThatTheNextStartReads) {
@@ -252,4 +298,18 @@ TEST_F(UserDataSaveTest, WhatNoFreshFileCanTakeWaitsInMemoryForTheNextSavePoint)
         }
         EXPECT_EQ(countsAtTheNextStart(), (std::array{4880, 0, 0, 0, 1, 0}));
     }
+}
+
+TEST_F(UserDataSaveTest, APurchaseAfterAnotherProgramDeletedThePlayersRowAddsItOnce) {
+    g_iCoin = 5000;
+    ASSERT_TRUE(UserData::load());
+    buyAProp([this] {
+        sqlite3* opened = nullptr;
+        sqlite3_open((data / "UserData.db").c_str(), &opened);
+        const engine::Handle<sqlite3, sqlite3_close> database(opened);
+        sqlite3_exec(opened, "DELETE FROM T_UserData", nullptr, nullptr, nullptr);
+    });
+    EXPECT_EQ(rows(), "0 4880 0 0 0 1 0 ");
+    buyAProp();
+    EXPECT_EQ(rows(), "0 4760 0 0 0 2 0 ");
 }

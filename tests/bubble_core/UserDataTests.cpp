@@ -225,6 +225,34 @@ TEST_F(UserDataTest, AStoreThatAFullDiskKeptFromBeingSetUpIsSetUpByTheNextSave) 
     EXPECT_EQ(row(), "0 100 0 1 0 0 0 ");
 }
 
+TEST_F(UserDataTest, TheLateSetUpLeavesAloneAFileInWhichATableHasAppearedSince) {
+    struct Case {
+        const char* what;
+        const char* statements;
+    };
+    const Case cases[] = {
+        {"a stranger's table", "CREATE TABLE notes (n TEXT); INSERT INTO notes VALUES('x')"},
+        {"the game's table, made by another program",
+         "CREATE TABLE T_UserData (id INTEGER PRIMERY KEY,coin INTEGER, gift INTEGER, ice INTEGER, wsheet "
+         "INTEGER, ysheet INTEGER, sprite INTEGER); INSERT INTO T_UserData VALUES(0, 42, 0, 0, 0, 0, 0)"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        for (const auto& entry : std::filesystem::directory_iterator(data.path()))
+            std::filesystem::remove_all(entry);
+        {
+            const FullDisk full;
+            EXPECT_FALSE(UserData::load());
+        }
+        sql(test.statements);
+        const std::string before = data.read("UserData.db");
+        g_iCoin = 100;
+        EXPECT_FALSE(UserData::save());
+        EXPECT_FALSE(UserData::savePending());
+        EXPECT_TRUE(data.read("UserData.db") == before) << "the save wrote into the file";
+    }
+}
+
 namespace {
 
 std::string bigEndian(uint32_t value) {
@@ -377,6 +405,11 @@ TEST_F(UserDataTest, AStrangersFileIsSetAsideWithTheFilesBesideItAndNothingElseI
          statements("CREATE TABLE notes (n TEXT); CREATE INDEX byText ON notes(n); INSERT INTO notes "
                     "VALUES('x'); CREATE TRIGGER kept AFTER INSERT ON notes BEGIN DELETE FROM notes; END; "
                     "CREATE VIEW seen AS SELECT n FROM notes"),
+         ""},
+        {"another table made before the game's",
+         statements("DROP TABLE T_UserData; CREATE TABLE notes (n TEXT); INSERT INTO notes VALUES('x'); " +
+                    std::string(kTable).substr(std::strlen("DROP TABLE T_UserData; ")) +
+                    "); INSERT INTO T_UserData VALUES(0, 1234, 0, 2, 0, 0, 0)"),
          ""},
         {"another table whose CHECK SQLite's own check would evaluate",
          statements("CREATE TABLE notes (n CHECK (evaluated())); INSERT INTO notes VALUES(1)"), ""},
