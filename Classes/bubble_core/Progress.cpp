@@ -88,28 +88,36 @@ structStory readStory(TiXmlElement& element) {
 
 std::vector<structStory> storiesIn(TiXmlElement& root) {
     std::vector<structStory> stories;
-    for (TiXmlElement* element : xml::children(root))
+    for (TiXmlElement* element : xml::children(root, kStoryName))
         stories.push_back(readStory(*element));
     return stories;
 }
 
-/// The levels of the worlds that there are, no more of them than a world can have. Others are read past, so
-/// that what the game writes of them stays within the file's bound.
+/// The world that a story element of the level file is for; 0 when it is for none, as when its id is no
+/// number.
+int worldOf(const TiXmlElement& story) {
+    const int id = xml::number(story.Attribute(kStoryIdName));
+    return id >= 1 && id <= std::ssize(kWorlds) ? id : 0;
+}
+
+/// The levels of the worlds that there are, from the first story of each, no more of them than a world can
+/// have. Everything else is read past, so that what the game writes of it stays within the file's bound.
 std::optional<LevelStars> levelStarsIn(TiXmlElement& root) {
     LevelStars byStory;
-    for (TiXmlElement* story : xml::children(root)) {
-        if (!story->Attribute("id"))
-            return refuse("a story has no id");
+    for (TiXmlElement* story : xml::children(root, kStoryName)) {
+        const int id = worldOf(*story);
+        if (!id || byStory.contains(id))
+            continue;
         std::vector<int> levels;
-        for (const TiXmlElement* level : xml::children(*story)) {
+        for (const TiXmlElement* level : xml::children(*story, kLevelName)) {
+            if (levels.size() == kMostLevels)
+                break;
             const auto stars = xml::numberIn(level);
             if (!stars)
                 return refuse("a level has no star count");
             levels.push_back(std::clamp(*stars, 0, kMostStars));
         }
-        levels.resize(std::min<size_t>(levels.size(), kMostLevels));
-        if (const int id = xml::number(story->Attribute("id")); id >= 1 && id <= std::ssize(kWorlds))
-            byStory.emplace(id, std::move(levels));
+        byStory.emplace(id, std::move(levels));
     }
     return byStory;
 }
@@ -194,8 +202,9 @@ TiXmlElement* storyField(TiXmlElement& story, StoryField field) {
 StoriesPutIn completeStories(TiXmlElement& root, TiXmlElement* packaged) {
     // A story or a field that a damaged file has lost takes the package's, and the rest keeps the player's.
     // Refusing the whole file would bring back the package's, and so take every other story's progress.
-    auto stories = xml::children(root);
-    const auto packagedStories = packaged ? xml::children(*packaged) : std::vector<TiXmlElement*>();
+    auto stories = xml::children(root, kStoryName);
+    const auto packagedStories =
+        packaged ? xml::children(*packaged, kStoryName) : std::vector<TiXmlElement*>();
     const auto added = std::max(std::ssize(packagedStories) - std::ssize(stories), std::ptrdiff_t(0));
     for (auto story = packagedStories.end() - added; story != packagedStories.end(); ++story)
         stories.push_back(root.InsertEndChild(**story)->ToElement());
@@ -271,6 +280,10 @@ std::string printStories(TiXmlDocument& document) {
     addAttributes(stories, strangers);
     addTexts(stories, strangers);
     for (TiXmlElement* story : xml::children(stories)) {
+        if (story->ValueStr() != kStoryName) {
+            addStranger(stories, *story, strangers);
+            continue;
+        }
         addAttributes(*story, strangers);
         addTexts(*story, strangers);
         for (TiXmlElement* field : xml::children(*story)) {
@@ -285,7 +298,7 @@ std::string printStories(TiXmlDocument& document) {
     }
     return printWithin(document, std::move(strangers), "story file", "stories", [&](TiXmlElement& root) {
         for (const structStory& story : storiesIn(*document.RootElement())) {
-            TiXmlElement& element = *root.InsertEndChild(TiXmlElement("story"))->ToElement();
+            TiXmlElement& element = *root.InsertEndChild(TiXmlElement(kStoryName))->ToElement();
             const std::array<std::string, kStoryFields> texts{story.titleFrame,
                                                               story.openFrame,
                                                               story.lockedFrame,
@@ -311,27 +324,27 @@ std::string printLevelStars(TiXmlDocument& document) {
     std::set<int> met;
     for (TiXmlElement* story : xml::children(stories)) {
         // Only the first story of a world is read.
-        if (const int id = xml::number(story->Attribute("id"));
+        if (const int id = story->ValueStr() == kStoryName ? worldOf(*story) : 0;
             !known.contains(id) || !met.insert(id).second) {
             addStranger(stories, *story, strangers);
             continue;
         }
-        addAttributes(*story, strangers, "id");
+        addAttributes(*story, strangers, kStoryIdName);
         addTexts(*story, strangers);
-        const auto levels = xml::children(*story);
-        for (size_t place = 0; place < levels.size(); ++place) {
-            if (place < kMostLevels)
-                addAttributes(*levels[place], strangers);
+        size_t levels = 0;
+        for (TiXmlElement* child : xml::children(*story)) {
+            if (child->ValueStr() == kLevelName && levels++ < kMostLevels)
+                addAttributes(*child, strangers);
             else
-                addStranger(*story, *levels[place], strangers);
+                addStranger(*story, *child, strangers);
         }
     }
     return printWithin(document, std::move(strangers), "level file", "levels", [&](TiXmlElement& root) {
         for (const auto& [id, levels] : known) {
-            TiXmlElement& story = *root.InsertEndChild(TiXmlElement("story"))->ToElement();
-            story.SetAttribute("id", id);
+            TiXmlElement& story = *root.InsertEndChild(TiXmlElement(kStoryName))->ToElement();
+            story.SetAttribute(kStoryIdName, id);
             for (const int stars : levels)
-                xml::setNumber(*story.InsertEndChild(TiXmlElement("item"))->ToElement(), stars);
+                xml::setNumber(*story.InsertEndChild(TiXmlElement(kLevelName))->ToElement(), stars);
         }
     });
 }
