@@ -412,6 +412,7 @@ TEST_F(ProgressFiles, ASaveKeepsWhatTheGameDoesNotKnowUnlessItWouldTakeTheFilePa
     };
     const Stranger strangers[] = {
         {"storyConfig.xml", "a \"b\" > c", "<note>a \"b\" > c</note>", ""},
+        {"storyConfig.xml", "a ]> b ]]&gt; c", "<note>a ]> b ]]&gt; c</note>", ""},
         {"storyConfig.xml", std::string(6000, '"'), std::string(6000, '"'), ""},
         {"storyConfig.xml", "x" + std::string(6000, '\n'), "x" + std::string(6000, '\n'), ""},
         {"storyConfig.xml", std::string(8000, '>'), std::string(8000, '>'), ""},
@@ -458,6 +459,81 @@ TEST_F(ProgressFiles, ASaveKeepsWhatTheGameDoesNotKnowUnlessItWouldTakeTheFilePa
         EXPECT_EQ(progress.stories[0].clearedLevels, 1);
         EXPECT_EQ(progress.levelStars, (std::vector{2, 0}));
     }
+}
+
+TEST_F(ProgressFiles, ASaveLeavesOutOnlyAsMuchAsTheBoundNeedsTheLargestFirst) {
+    // Bytes that are no UTF-8 read as three bytes each: kept, they would take the file past its bound.
+    const std::string large = std::string(11000, '\xFF');
+    const std::string small = "<note>small</note>";
+    const std::string second = storyText("two.png", 1);
+    const std::string levelsOfTwo = R"(<story id="2"><item>0</item></story>)";
+    std::string levels;
+    for (int level = 0; level < kMostLevels; ++level)
+        levels += "<item>0</item>";
+    const std::pair<std::string, std::string> files[] = {
+        {"storyConfig.xml", "<r>" +
+                                replaced(storyText("one.png", 0), "</levels>",
+                                         "</levels>" + small + "<note>" + large + "</note>") +
+                                second + "</r>"},
+        {"storyConfig.xml", "<r>" +
+                                replaced(storyText("one.png", 0), "</levels>",
+                                         "</levels>" + small + "<title>" + large + "</title>") +
+                                second + "</r>"},
+        {"storyConfig.xml", "<r>small" + storyText("one.png", 0) + second + large + "</r>"},
+        {"levelConfig.xml", "<r>" + levelsOfTwo + R"(<story id="1"><item>0</item>)" + small + "</story>" +
+                                R"(<story id="1"><item>0)" + large + "</item></story></r>"},
+        {"levelConfig.xml", "<r>" + levelsOfTwo + R"(<story id="1">)" + small + levels + "<item>0" + large +
+                                "</item></story></r>"},
+    };
+    for (const auto& [name, text] : files) {
+        SCOPED_TRACE(name + " " + text.substr(0, 160));
+        data.write("storyConfig.xml", kStories);
+        data.write("levelConfig.xml", kLevels);
+        data.write(name, text);
+        ASSERT_TRUE(reload());
+        const std::vector<int> before = progress.levelStars;
+        progress.storyId = 2;
+        ASSERT_TRUE(progress.openTheStory());
+        progress.storyId = 1;
+        ASSERT_TRUE(progress.SaveLevelConfigInfo(2));
+
+        const std::string written = data.read(name);
+        EXPECT_LE(written.size(), kReadmeBound);
+        EXPECT_THAT(written, HasSubstr("small"));
+        EXPECT_THAT(written, Not(HasSubstr("\xEF\xBF\xBD")));
+        ASSERT_TRUE(reload());
+        EXPECT_FALSE(data.has(name + ".damaged"));
+        EXPECT_FALSE(progress.stories[1].locked);
+        EXPECT_EQ(progress.stories[0].clearedLevels, 1);
+        ASSERT_EQ(progress.levelStars.size(), std::max<size_t>(before.size(), 2));
+        EXPECT_EQ(progress.levelStars[0], 2);
+    }
+}
+
+TEST_F(ProgressFiles, WhereTheFieldsAloneWouldPassTheBoundEachNumberIsSavedInItsOwnField) {
+    // A number padded with spaces reads as itself. Laid out, the file would pass its bound, and nothing that
+    // the game does not know is left to leave out.
+    package.write("storyConfig.xml",
+                  "<r>" + storyText("one.png", 0, "0", 5) + storyText("two.png", 1, "0", 5) + "</r>");
+    const std::string compact =
+        "<r>" + storyText("one.png", 0, "1 ", 3) + storyText("two.png", 1, "0", 4) + "</r>";
+    data.write("storyConfig.xml",
+               replaced(compact, "1 ", "1" + std::string(kReadmeBound - compact.size() + 1, ' ')));
+    ASSERT_EQ(data.read("storyConfig.xml").size(), kReadmeBound);
+    progress.storyId = 2;
+    ASSERT_TRUE(progress.openTheStory() && progress.SetStoryInfo());
+    EXPECT_LE(data.read("storyConfig.xml").size(), kReadmeBound);
+    ASSERT_EQ(progress.stories.size(), 2);
+    const structStory& first = progress.stories[0];
+    EXPECT_STREQ(first.titleFrame, "one.png");
+    EXPECT_STREQ(first.openFrame, "open  1.png");
+    EXPECT_STREQ(first.lockedFrame, "shut.png");
+    EXPECT_FALSE(first.locked);
+    EXPECT_EQ(first.clearedLevels, 1);
+    EXPECT_EQ(first.levelCount, 3);
+    EXPECT_FALSE(progress.stories[1].locked);
+    EXPECT_EQ(progress.stories[1].levelCount, 4);
+    EXPECT_FALSE(log.has("cannot be read"));
 }
 
 TEST_F(ProgressFiles, OnlyTheGamesOwnNamesAreEntriesAndTheRestIsReadPastAndKept) {
