@@ -21,8 +21,8 @@ std::nullopt_t refuse(const std::string& reason) {
 
 /// `field` starts out as zeros. `completeStories` has made the name fit with one of them to spare.
 void copyName(const TiXmlElement* element, std::span<char> field) {
-    const std::string_view name = element && element->GetText() ? element->GetText() : "";
-    std::ranges::copy(name.substr(0, field.size() - 1), field.begin());
+    const std::string name = xml::textIn(element).value_or("");
+    std::ranges::copy(std::string_view(name).substr(0, field.size() - 1), field.begin());
 }
 
 /// What a field holds where neither the player's file nor the package has it. A lost lock stays shut.
@@ -61,15 +61,15 @@ std::pair<int, int> rangeOf(StoryField field, TiXmlElement& story, TiXmlElement*
 /// with it, a picture that the package lacks would leave the world's page empty, and another's would show
 /// that world twice. Without a package any name with room for it is a picture, for there is none to tell it
 /// from.
-bool isReadable(StoryField field, const char* text, TiXmlElement& story, TiXmlElement* packaged) {
+bool isReadable(StoryField field, const std::optional<std::string>& text, TiXmlElement& story,
+                TiXmlElement* packaged) {
     if (!text)
         return false;
     if (field < kLockedField) {
         const TiXmlElement* picture = packaged ? storyField(*packaged, field) : nullptr;
-        return std::strlen(text) < kNameRoom[field] &&
-               (!packaged || (picture && picture->GetText() && std::strcmp(picture->GetText(), text) == 0));
+        return text->size() < kNameRoom[field] && (!packaged || (picture && xml::textIn(picture) == text));
     }
-    const auto number = wholeNumber(text);
+    const auto number = wholeNumber(text->c_str());
     const auto [least, most] = rangeOf(field, story, packaged);
     return number && *number >= least && *number <= most;
 }
@@ -150,10 +150,10 @@ void addAttributes(TiXmlElement& element, std::vector<Stranger>& strangers, cons
     }
 }
 
-/// The texts of `element`, which holds elements.
-void addTexts(TiXmlElement& element, std::vector<Stranger>& strangers) {
+/// The comments of `element` and, where it holds elements, its texts.
+void addTexts(TiXmlElement& element, std::vector<Stranger>& strangers, bool holdsElements = true) {
     for (TiXmlNode* child = element.FirstChild(); child; child = child->NextSibling()) {
-        if (child->ToText())
+        if (child->ToComment() || (holdsElements && child->ToText()))
             strangers.push_back({roomOf(*child), [&element, child] { element.RemoveChild(child); }});
     }
 }
@@ -226,17 +226,18 @@ StoriesPutIn completeStories(TiXmlElement& root, TiXmlElement* packaged) {
         TiXmlElement* packagedStory = place < packagedStories.size() ? packagedStories[place] : nullptr;
         for (const StoryField field : kOrder) {
             TiXmlElement* element = storyField(story, field);
-            if (element && isReadable(field, element->GetText(), story, packagedStory))
+            const auto held = xml::textIn(element);
+            if (element && isReadable(field, held, story, packagedStory))
                 continue;
-            putIn.unreadable += element && element->GetText();
+            putIn.unreadable += held.has_value();
             const TiXmlElement* given = packagedStory ? storyField(*packagedStory, field) : nullptr;
-            const char* text = given && isReadable(field, given->GetText(), story, packagedStory)
-                                   ? given->GetText()
-                                   : kFieldDefaults[field];
+            const auto givenText = xml::textIn(given);
+            const std::string text =
+                isReadable(field, givenText, story, packagedStory) ? *givenText : kFieldDefaults[field];
             if (!element)
                 element = story.InsertEndChild(TiXmlElement(kStoryFieldNames[field]))->ToElement();
             element->Clear();
-            if (*text)
+            if (!text.empty())
                 element->InsertEndChild(TiXmlText(text));
         }
     }
@@ -290,9 +291,10 @@ std::string printStories(TiXmlDocument& document) {
             const bool isKnown =
                 std::ranges::find(kStoryFieldNames, field->ValueStr()) != kStoryFieldNames.end() &&
                 story->FirstChildElement(field->ValueStr()) == field;
-            if (isKnown)
+            if (isKnown) {
                 addAttributes(*field, strangers);
-            else
+                addTexts(*field, strangers, false);
+            } else
                 addStranger(*story, *field, strangers);
         }
     }
@@ -333,9 +335,10 @@ std::string printLevelStars(TiXmlDocument& document) {
         addTexts(*story, strangers);
         size_t levels = 0;
         for (TiXmlElement* child : xml::children(*story)) {
-            if (child->ValueStr() == kLevelName && levels++ < kMostLevels)
+            if (child->ValueStr() == kLevelName && levels++ < kMostLevels) {
                 addAttributes(*child, strangers);
-            else
+                addTexts(*child, strangers, false);
+            } else
                 addStranger(*story, *child, strangers);
         }
     }

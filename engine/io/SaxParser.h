@@ -17,8 +17,15 @@ public:
     /// One attribute of the element that has just started, in the order of the text.
     virtual void attribute(std::string_view /*name*/, std::string_view /*value*/) {}
 
-    /// All the text between two tags, in one piece.
+    /// All the text between two tags, in one piece; for a delegate that hears comments, between two tags or
+    /// comments.
     virtual void textHandler(std::string_view text) = 0;
+
+    /// Whether the delegate is handed the comments, which then part the text around them.
+    virtual bool hearsComments() const { return false; }
+
+    /// The text of one comment, between its "<!--" and "-->", where the delegate hears comments.
+    virtual void comment(std::string_view /*text*/) {}
 };
 
 /// What a reading takes at the most. A file format sets these, so that a file cannot cost more to read than

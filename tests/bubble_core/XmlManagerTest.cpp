@@ -549,6 +549,8 @@ TEST_F(ProgressFiles, OnlyTheGamesOwnNamesAreEntriesAndTheRestIsReadPastAndKept)
         {"storyConfig.xml", "<r><meta/>" + first + second + "</r>", "<meta/>"},
         {"storyConfig.xml", "<r>" + first + "<meta>between</meta>" + second + "</r>", "<meta>between</meta>"},
         {"storyConfig.xml", "<r>a note" + first + second + "</r>", "a note"},
+        {"storyConfig.xml", "<r><!-- worlds -->" + first + "<!-- between -->" + second + "</r>",
+         "<!-- between -->"},
         {"levelConfig.xml", "<r><note/>" + levelsOfTwo + levelsOfOne + "</r>", "<note/>"},
         {"levelConfig.xml", "<r>" + levelsOfTwo + R"(<story id="1"><item>0</item><note/></story></r>)",
          "<note/>"},
@@ -557,6 +559,9 @@ TEST_F(ProgressFiles, OnlyTheGamesOwnNamesAreEntriesAndTheRestIsReadPastAndKept)
         {"levelConfig.xml", "<r><story><item>3</item></story>" + levelsOfTwo + levelsOfOne + "</r>",
          "<item>3</item>"},
         {"levelConfig.xml", "<r>a note" + levelsOfTwo + levelsOfOne + "</r>", "a note"},
+        {"levelConfig.xml",
+         "<r><!-- worlds -->" + levelsOfTwo + R"(<story id="1"><item><!-- none yet -->0</item></story></r>)",
+         "<!-- worlds -->"},
         // A world whose id is 0 or no number is no world.
         {"levelConfig.xml", R"(<r><story id="0"><item>3</item></story>)" + levelsOfTwo + levelsOfOne + "</r>",
          R"(<story id="0">)"},
