@@ -41,8 +41,8 @@ struct XmlBounds {
 /// notation) or refers to a parameter entity, when it refers to an entity that is not XML's own, or when it
 /// goes past `bounds`: the reading stops at the element that does, and the delegate never hears of that
 /// element. A text that is too long is not read at all. What came before the fault was delivered, and
-/// `fault`, where given, is told which check failed. The names, attribute values and texts handed on are
-/// together never longer than `xml`.
+/// `fault`, where given, is told which check failed. The names, attribute values, texts and comments handed
+/// on are together never longer than `xml`.
 bool parseXml(std::string_view xml, SaxDelegate& delegate, const XmlBounds& bounds = {},
               std::string* fault = nullptr);
 
