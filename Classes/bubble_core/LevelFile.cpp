@@ -20,7 +20,7 @@ std::nullopt_t refuse(const std::string& reason) {
 
 std::optional<tagBubble> readCell(TiXmlElement& element, int topRow) {
     const auto parts = xml::children(element);
-    if (parts.size() < 3 || !parts[0]->GetText() || !parts[1]->GetText())
+    if (parts.size() < 3 || !xml::textIn(parts[0]) || !xml::textIn(parts[1]))
         return refuse("a cell lacks its row, its column or its flags");
 
     tagBubble cell{{*xml::numberIn(parts[0]), *xml::numberIn(parts[1])}};

@@ -21,8 +21,8 @@ std::nullopt_t refuse(const std::string& reason) {
 
 /// `field` starts out as zeros. `completeStories` has made the name fit with one of them to spare.
 void copyName(const TiXmlElement* element, std::span<char> field) {
-    const std::string_view name = element && element->GetText() ? element->GetText() : "";
-    std::ranges::copy(name.substr(0, field.size() - 1), field.begin());
+    const std::string name = xml::textIn(element).value_or("");
+    std::ranges::copy(std::string_view(name).substr(0, field.size() - 1), field.begin());
 }
 
 /// What a field holds where neither the player's file nor the package has it. A lost lock stays shut.
@@ -61,15 +61,15 @@ std::pair<int, int> rangeOf(StoryField field, TiXmlElement& story, TiXmlElement*
 /// with it, a picture that the package lacks would leave the world's page empty, and another's would show
 /// that world twice. Without a package any name with room for it is a picture, for there is none to tell it
 /// from.
-bool isReadable(StoryField field, const char* text, TiXmlElement& story, TiXmlElement* packaged) {
+bool isReadable(StoryField field, const std::optional<std::string>& text, TiXmlElement& story,
+                TiXmlElement* packaged) {
     if (!text)
         return false;
     if (field < kLockedField) {
         const TiXmlElement* picture = packaged ? storyField(*packaged, field) : nullptr;
-        return std::strlen(text) < kNameRoom[field] &&
-               (!packaged || (picture && picture->GetText() && std::strcmp(picture->GetText(), text) == 0));
+        return text->size() < kNameRoom[field] && (!packaged || (picture && xml::textIn(picture) == text));
     }
-    const auto number = wholeNumber(text);
+    const auto number = wholeNumber(text->c_str());
     const auto [least, most] = rangeOf(field, story, packaged);
     return number && *number >= least && *number <= most;
 }
@@ -88,28 +88,36 @@ structStory readStory(TiXmlElement& element) {
 
 std::vector<structStory> storiesIn(TiXmlElement& root) {
     std::vector<structStory> stories;
-    for (TiXmlElement* element : xml::children(root))
+    for (TiXmlElement* element : xml::children(root, kStoryName))
         stories.push_back(readStory(*element));
     return stories;
 }
 
-/// The levels of the worlds that there are, no more of them than a world can have. Others are read past, so
-/// that what the game writes of them stays within the file's bound.
+/// The world that a story element of the level file is for; 0 when it is for none, as when its id is no
+/// number.
+int worldOf(const TiXmlElement& story) {
+    const int id = xml::number(story.Attribute(kStoryIdName));
+    return id >= 1 && id <= std::ssize(kWorlds) ? id : 0;
+}
+
+/// The levels of the worlds that there are, from the first story of each, no more of them than a world can
+/// have. Everything else is read past, so that what the game writes of it stays within the file's bound.
 std::optional<LevelStars> levelStarsIn(TiXmlElement& root) {
     LevelStars byStory;
-    for (TiXmlElement* story : xml::children(root)) {
-        if (!story->Attribute("id"))
-            return refuse("a story has no id");
+    for (TiXmlElement* story : xml::children(root, kStoryName)) {
+        const int id = worldOf(*story);
+        if (!id || byStory.contains(id))
+            continue;
         std::vector<int> levels;
-        for (const TiXmlElement* level : xml::children(*story)) {
+        for (const TiXmlElement* level : xml::children(*story, kLevelName)) {
+            if (levels.size() == kMostLevels)
+                break;
             const auto stars = xml::numberIn(level);
             if (!stars)
                 return refuse("a level has no star count");
             levels.push_back(std::clamp(*stars, 0, kMostStars));
         }
-        levels.resize(std::min<size_t>(levels.size(), kMostLevels));
-        if (const int id = xml::number(story->Attribute("id")); id >= 1 && id <= std::ssize(kWorlds))
-            byStory.emplace(id, std::move(levels));
+        byStory.emplace(id, std::move(levels));
     }
     return byStory;
 }
@@ -142,10 +150,10 @@ void addAttributes(TiXmlElement& element, std::vector<Stranger>& strangers, cons
     }
 }
 
-/// The texts of `element`, which holds elements.
-void addTexts(TiXmlElement& element, std::vector<Stranger>& strangers) {
+/// The comments of `element` and, where it holds elements, its texts.
+void addTexts(TiXmlElement& element, std::vector<Stranger>& strangers, bool holdsElements = true) {
     for (TiXmlNode* child = element.FirstChild(); child; child = child->NextSibling()) {
-        if (child->ToText())
+        if (child->ToComment() || (holdsElements && child->ToText()))
             strangers.push_back({roomOf(*child), [&element, child] { element.RemoveChild(child); }});
     }
 }
@@ -194,8 +202,9 @@ TiXmlElement* storyField(TiXmlElement& story, StoryField field) {
 StoriesPutIn completeStories(TiXmlElement& root, TiXmlElement* packaged) {
     // A story or a field that a damaged file has lost takes the package's, and the rest keeps the player's.
     // Refusing the whole file would bring back the package's, and so take every other story's progress.
-    auto stories = xml::children(root);
-    const auto packagedStories = packaged ? xml::children(*packaged) : std::vector<TiXmlElement*>();
+    auto stories = xml::children(root, kStoryName);
+    const auto packagedStories =
+        packaged ? xml::children(*packaged, kStoryName) : std::vector<TiXmlElement*>();
     const auto added = std::max(std::ssize(packagedStories) - std::ssize(stories), std::ptrdiff_t(0));
     for (auto story = packagedStories.end() - added; story != packagedStories.end(); ++story)
         stories.push_back(root.InsertEndChild(**story)->ToElement());
@@ -217,17 +226,18 @@ StoriesPutIn completeStories(TiXmlElement& root, TiXmlElement* packaged) {
         TiXmlElement* packagedStory = place < packagedStories.size() ? packagedStories[place] : nullptr;
         for (const StoryField field : kOrder) {
             TiXmlElement* element = storyField(story, field);
-            if (element && isReadable(field, element->GetText(), story, packagedStory))
+            const auto held = xml::textIn(element);
+            if (element && isReadable(field, held, story, packagedStory))
                 continue;
-            putIn.unreadable += element && element->GetText();
+            putIn.unreadable += held.has_value();
             const TiXmlElement* given = packagedStory ? storyField(*packagedStory, field) : nullptr;
-            const char* text = given && isReadable(field, given->GetText(), story, packagedStory)
-                                   ? given->GetText()
-                                   : kFieldDefaults[field];
+            const auto givenText = xml::textIn(given);
+            const std::string text =
+                isReadable(field, givenText, story, packagedStory) ? *givenText : kFieldDefaults[field];
             if (!element)
                 element = story.InsertEndChild(TiXmlElement(kStoryFieldNames[field]))->ToElement();
             element->Clear();
-            if (*text)
+            if (!text.empty())
                 element->InsertEndChild(TiXmlText(text));
         }
     }
@@ -271,21 +281,26 @@ std::string printStories(TiXmlDocument& document) {
     addAttributes(stories, strangers);
     addTexts(stories, strangers);
     for (TiXmlElement* story : xml::children(stories)) {
+        if (story->ValueStr() != kStoryName) {
+            addStranger(stories, *story, strangers);
+            continue;
+        }
         addAttributes(*story, strangers);
         addTexts(*story, strangers);
         for (TiXmlElement* field : xml::children(*story)) {
             const bool isKnown =
                 std::ranges::find(kStoryFieldNames, field->ValueStr()) != kStoryFieldNames.end() &&
                 story->FirstChildElement(field->ValueStr()) == field;
-            if (isKnown)
+            if (isKnown) {
                 addAttributes(*field, strangers);
-            else
+                addTexts(*field, strangers, false);
+            } else
                 addStranger(*story, *field, strangers);
         }
     }
     return printWithin(document, std::move(strangers), "story file", "stories", [&](TiXmlElement& root) {
         for (const structStory& story : storiesIn(*document.RootElement())) {
-            TiXmlElement& element = *root.InsertEndChild(TiXmlElement("story"))->ToElement();
+            TiXmlElement& element = *root.InsertEndChild(TiXmlElement(kStoryName))->ToElement();
             const std::array<std::string, kStoryFields> texts{story.titleFrame,
                                                               story.openFrame,
                                                               story.lockedFrame,
@@ -311,27 +326,28 @@ std::string printLevelStars(TiXmlDocument& document) {
     std::set<int> met;
     for (TiXmlElement* story : xml::children(stories)) {
         // Only the first story of a world is read.
-        if (const int id = xml::number(story->Attribute("id"));
+        if (const int id = story->ValueStr() == kStoryName ? worldOf(*story) : 0;
             !known.contains(id) || !met.insert(id).second) {
             addStranger(stories, *story, strangers);
             continue;
         }
-        addAttributes(*story, strangers, "id");
+        addAttributes(*story, strangers, kStoryIdName);
         addTexts(*story, strangers);
-        const auto levels = xml::children(*story);
-        for (size_t place = 0; place < levels.size(); ++place) {
-            if (place < kMostLevels)
-                addAttributes(*levels[place], strangers);
-            else
-                addStranger(*story, *levels[place], strangers);
+        size_t levels = 0;
+        for (TiXmlElement* child : xml::children(*story)) {
+            if (child->ValueStr() == kLevelName && levels++ < kMostLevels) {
+                addAttributes(*child, strangers);
+                addTexts(*child, strangers, false);
+            } else
+                addStranger(*story, *child, strangers);
         }
     }
     return printWithin(document, std::move(strangers), "level file", "levels", [&](TiXmlElement& root) {
         for (const auto& [id, levels] : known) {
-            TiXmlElement& story = *root.InsertEndChild(TiXmlElement("story"))->ToElement();
-            story.SetAttribute("id", id);
+            TiXmlElement& story = *root.InsertEndChild(TiXmlElement(kStoryName))->ToElement();
+            story.SetAttribute(kStoryIdName, id);
             for (const int stars : levels)
-                xml::setNumber(*story.InsertEndChild(TiXmlElement("item"))->ToElement(), stars);
+                xml::setNumber(*story.InsertEndChild(TiXmlElement(kLevelName))->ToElement(), stars);
         }
     });
 }

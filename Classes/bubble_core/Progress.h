@@ -27,6 +27,13 @@ inline constexpr int kProgressDepth = 3;
 inline constexpr engine::XmlBounds kProgressFormat{
     .deepest = kProgressDepth, .attributes = 1, .bytes = 32 << 10};
 
+// The names of the entries of the progress files. Only elements of these names are entries: the n-th world
+// is the n-th story element, and anything else in the files is read past and kept.
+
+inline constexpr const char* kStoryName = "story";
+inline constexpr const char* kLevelName = "item"; ///< A level of `levelConfig.xml`, in a story with an id.
+inline constexpr const char* kStoryIdName = "id";
+
 /// A story, which is one world of levels.
 struct structStory {
     char titleFrame[255] = {};

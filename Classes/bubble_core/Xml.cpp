@@ -30,6 +30,14 @@ public:
         m_open->ToElement()->SetAttribute(std::string(name), std::string(value));
     }
 
+    bool hearsComments() const override { return true; }
+
+    void comment(std::string_view text) override {
+        // Those outside the root, as in its document type, are dropped with it.
+        if (m_open->ToElement())
+            m_open->LinkEndChild(new TiXmlComment(std::string(text).c_str()));
+    }
+
     void textHandler(std::string_view text) override {
         // White space alone lays out the elements; any other text keeps its white space.
         if (!std::ranges::all_of(text, [](unsigned char character) { return std::isspace(character); }))
@@ -115,7 +123,7 @@ void append(const TiXmlElement& element, int depth, std::string& text) {
     text += ">";
     bool isLaidOut = true;
     for (const TiXmlNode* child = element.FirstChild(); child; child = child->NextSibling())
-        isLaidOut = isLaidOut && child->ToElement();
+        isLaidOut = isLaidOut && (child->ToElement() || child->ToComment());
     const auto newLine = [&](int indent) { text += "\n" + std::string(2 * indent, ' '); };
     for (const TiXmlNode* child = element.FirstChild(); child; child = child->NextSibling()) {
         if (isLaidOut)
@@ -124,6 +132,8 @@ void append(const TiXmlElement& element, int depth, std::string& text) {
             append(*inner, depth + 1, text);
         else if (const TiXmlText* run = child->ToText())
             text += escaped(run->ValueStr(), Place::Text);
+        else if (const TiXmlComment* note = child->ToComment())
+            text += "<!--" + note->ValueStr() + "-->";
     }
     if (isLaidOut)
         newLine(depth);
@@ -172,10 +182,19 @@ int number(const char* text) {
     return text ? static_cast<int>(std::clamp<long>(std::strtol(text, nullptr, 10), INT_MIN, INT_MAX)) : 0;
 }
 
+std::optional<std::string> textIn(const TiXmlElement* element) {
+    std::optional<std::string> joined;
+    for (const TiXmlNode* child = element ? element->FirstChild() : nullptr; child;
+         child = child->NextSibling()) {
+        if (const TiXmlText* run = child->ToText())
+            joined = joined.value_or("") + run->ValueStr();
+    }
+    return joined;
+}
+
 std::optional<int> numberIn(const TiXmlElement* element) {
-    if (!element || !element->GetText())
-        return std::nullopt;
-    return number(element->GetText());
+    const auto text = textIn(element);
+    return text ? std::optional(number(text->c_str())) : std::nullopt;
 }
 
 void setNumber(TiXmlElement& element, int value) {

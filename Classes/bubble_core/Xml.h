@@ -15,8 +15,9 @@ namespace xml {
 /// declares no entity, refers to none but XML's own and keeps within the bounds of its `format`. Whatever the
 /// text, the reading stops at those bounds and does not recurse, so its cost grows with the text's length
 /// alone and the tree is no deeper than the format. A byte that is no character of UTF-8 XML reads as U+FFFD.
-/// Texts keep their white space; white space alone between elements, comments and declarations are dropped.
-/// `fault`, where given, is told why a text is refused.
+/// Texts keep their white space, and comments within the root are kept; white space alone between elements,
+/// the document type and what lies outside the root are dropped. `fault`, where given, is told why a text is
+/// refused.
 TiXmlElement* parse(TiXmlDocument& document, const std::string& text, const engine::XmlBounds& format,
                     std::string* fault = nullptr);
 
@@ -30,6 +31,10 @@ std::vector<TiXmlElement*> children(TiXmlElement& parent, const char* name = nul
 
 /// The decimal number that `text` begins with; 0 when it begins with none or is null.
 int number(const char* text);
+
+/// The texts of an element, joined: its comments are read past. Nothing when the element or its text is
+/// missing.
+std::optional<std::string> textIn(const TiXmlElement* element);
 
 /// The number in an element's text; nothing when the element or its text is missing.
 std::optional<int> numberIn(const TiXmlElement* element);

@@ -128,9 +128,9 @@ bool rewrite(const char* name, Reader read, std::string (*print)(TiXmlDocument&)
     return isSaved;
 }
 
-/// The child at `position`, counted from 1; null when there is none.
-TiXmlElement* childAt(TiXmlElement& parent, int position) {
-    const auto children = xml::children(parent);
+/// The child named `name` at `position` among those of its name, counted from 1; null when there is none.
+TiXmlElement* childAt(TiXmlElement& parent, int position, const char* name) {
+    const auto children = xml::children(parent, name);
     return position >= 1 && position <= std::ssize(children) ? children[position - 1] : nullptr;
 }
 
@@ -143,7 +143,7 @@ bool rewriteStory(int storyId, Edit edit, Unwritten unwritten = Unwritten::Kept)
             TiXmlDocument package;
             completeStories(root,
                             xml::parse(package, files::readAsset(kStoryFile).value_or(""), kProgressFormat));
-            TiXmlElement* story = childAt(root, storyId);
+            TiXmlElement* story = childAt(root, storyId, kStoryName);
             if (!story)
                 return false;
             edit(*story);
@@ -176,8 +176,8 @@ int storedWins(int storyId) {
 }
 
 void unlockLevels(TiXmlElement& story, int count) {
-    for (auto listed = std::ssize(xml::children(story)); listed < count; ++listed)
-        xml::setNumber(*story.InsertEndChild(TiXmlElement("item"))->ToElement(), 0);
+    for (auto listed = std::ssize(xml::children(story, kLevelName)); listed < count; ++listed)
+        xml::setNumber(*story.InsertEndChild(TiXmlElement(kLevelName))->ToElement(), 0);
 }
 
 } // namespace
@@ -265,18 +265,19 @@ bool XmlManager::SaveLevelConfigInfo(int stars) {
     // leaves the files at odds; each is therefore brought up to this win by itself.
     bool isRecorded = false;
     const bool saved = rewrite(kLevelFile, readLevelStars, printLevelStars, [&](TiXmlElement& root) {
-        auto entries = xml::children(root);
-        std::erase_if(entries,
-                      [&](TiXmlElement* entry) { return xml::number(entry->Attribute("id")) != storyId; });
+        auto entries = xml::children(root, kStoryName);
+        std::erase_if(entries, [&](TiXmlElement* entry) {
+            return xml::number(entry->Attribute(kStoryIdName)) != storyId;
+        });
         if (entries.empty() && story) {
-            TiXmlElement entry("story");
-            entry.SetAttribute("id", storyId);
+            TiXmlElement entry(kStoryName);
+            entry.SetAttribute(kStoryIdName, storyId);
             entries.push_back(root.InsertEndChild(entry)->ToElement());
         }
         for (TiXmlElement* entry : entries) {
             logLine("starNum: %d", stars);
             unlockLevels(*entry, isLastLevel ? levelId : levelId + 1);
-            if (TiXmlElement* level = childAt(*entry, levelId)) {
+            if (TiXmlElement* level = childAt(*entry, levelId, kLevelName)) {
                 isRecorded = true;
                 xml::setNumber(*level, std::max(xml::numberIn(level).value_or(0), stars));
             }

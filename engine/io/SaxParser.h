@@ -17,8 +17,15 @@ public:
     /// One attribute of the element that has just started, in the order of the text.
     virtual void attribute(std::string_view /*name*/, std::string_view /*value*/) {}
 
-    /// All the text between two tags, in one piece.
+    /// All the text between two tags, in one piece; for a delegate that hears comments, between two tags or
+    /// comments.
     virtual void textHandler(std::string_view text) = 0;
+
+    /// Whether the delegate is handed the comments, which then part the text around them.
+    virtual bool hearsComments() const { return false; }
+
+    /// The text of one comment, between its "<!--" and "-->", where the delegate hears comments.
+    virtual void comment(std::string_view /*text*/) {}
 };
 
 /// What a reading takes at the most. A file format sets these, so that a file cannot cost more to read than
@@ -34,8 +41,8 @@ struct XmlBounds {
 /// notation) or refers to a parameter entity, when it refers to an entity that is not XML's own, or when it
 /// goes past `bounds`: the reading stops at the element that does, and the delegate never hears of that
 /// element. A text that is too long is not read at all. What came before the fault was delivered, and
-/// `fault`, where given, is told which check failed. The names, attribute values and texts handed on are
-/// together never longer than `xml`.
+/// `fault`, where given, is told which check failed. The names, attribute values, texts and comments handed
+/// on are together never longer than `xml`.
 bool parseXml(std::string_view xml, SaxDelegate& delegate, const XmlBounds& bounds = {},
               std::string* fault = nullptr);
 

@@ -18,11 +18,11 @@ using namespace testing;
 namespace {
 
 std::string storyText(const std::string& title, int locked, const std::string& won = "0", int levels = 2) {
-    return "<s><title>" + title +
+    return "<story><title>" + title +
            "</title><openPicture>open  1.png</openPicture><lockedPicture>shut.png"
            "</lockedPicture><locked>" +
            std::to_string(locked) + "</locked><won>" + won + "</won><levels>" + std::to_string(levels) +
-           "</levels></s>";
+           "</levels></story>";
 }
 
 /// `text` with its first `what` replaced by `with`.
@@ -31,7 +31,8 @@ std::string replaced(std::string text, const std::string& what, const std::strin
 }
 
 const std::string kStories = "<r>" + storyText("one.png", 0) + storyText("two.png", 1) + "</r>";
-const std::string kLevels = R"(<r><s id="2"><i>0</i></s><s id="1"><i>0</i></s></r>)";
+const std::string kLevels =
+    R"(<r><story id="2"><item>0</item></story><story id="1"><item>0</item></story></r>)";
 
 /// How long the README says a progress file may be.
 constexpr size_t kReadmeBound = 32 * 1024;
@@ -134,7 +135,7 @@ TEST_F(ProgressFiles, WonCountsAreReadWithinTheStoryAndAStoryMissingFromTheLevel
         EXPECT_EQ(progress.stories[0].clearedLevels, cleared);
     }
     data.write("storyConfig.xml", "<r>" + storyText("one.png", 0, "-5") + storyText("two.png", 0) + "</r>");
-    data.write("levelConfig.xml", R"(<r><s id="2"><i>3</i></s></r>)");
+    data.write("levelConfig.xml", R"(<r><story id="2"><item>3</item></story></r>)");
     ASSERT_TRUE(progress.SetStoryInfo());
     EXPECT_FALSE(progress.SetLevelInfo());
     EXPECT_TRUE(progress.SaveLevelConfigInfo(2) && reload());
@@ -149,8 +150,8 @@ TEST_F(ProgressFiles, AFieldThatAStoryHasLostTakesThePackagesAndNoOtherFieldsTex
     // The second story as the package has it is "two.png", open  1.png, shut.png, locked, 0 of 9 won. Its
     // first story has pictures of its own, which are no picture of the second story's.
     const std::string first =
-        "<s><title>mine.png</title><openPicture>mine open.png</openPicture><lockedPicture>"
-        "mine shut.png</lockedPicture><locked>0</locked><won>1</won><levels>9</levels></s>";
+        "<story><title>mine.png</title><openPicture>mine open.png</openPicture><lockedPicture>"
+        "mine shut.png</lockedPicture><locked>0</locked><won>1</won><levels>9</levels></story>";
     package.write("storyConfig.xml",
                   "<r>" + replaced(first, "<won>1", "<won>0") + storyText("two.png", 1, "0", 9) + "</r>");
     const std::string fields[] = {"<title>two.png</title>",
@@ -187,14 +188,14 @@ TEST_F(ProgressFiles, AFieldThatAStoryHasLostTakesThePackagesAndNoOtherFieldsTex
         for (const auto& harm : harms) {
             SCOPED_TRACE(Message() << loss.without
                                    << (harm ? " holding \"" + harm->substr(0, 12) + "\"" : " lost"));
-            std::string story = "<s>";
+            std::string story = "<story>";
             for (const std::string& field : fields) {
                 if (!field.starts_with("<" + loss.without + ">"))
                     story += field;
                 else if (harm)
                     story += "<" + loss.without + ">" + *harm + "</" + loss.without + ">";
             }
-            data.write("storyConfig.xml", "<r>" + first + story + "</s></r>");
+            data.write("storyConfig.xml", "<r>" + first + story + "</story></r>");
             const LogCapture lines;
             ASSERT_TRUE(progress.SetStoryInfo());
             EXPECT_EQ(lines.has("cannot be read"), harm && !harm->empty());
@@ -215,7 +216,7 @@ TEST_F(ProgressFiles, AFieldThatAStoryHasLostTakesThePackagesAndNoOtherFieldsTex
             EXPECT_FALSE(progress.stories[1].locked);
             EXPECT_EQ(progress.stories[0].clearedLevels, 1);
             const std::string written = data.read("storyConfig.xml");
-            const std::string second = written.substr(written.rfind("<s>"));
+            const std::string second = written.substr(written.rfind("<story>"));
             EXPECT_THAT(second, HasSubstr("<" + loss.without + ">"));
             EXPECT_THAT(written, Not(HasSubstr("<item")));
             if (harm && !harm->empty()) {
@@ -226,13 +227,14 @@ TEST_F(ProgressFiles, AFieldThatAStoryHasLostTakesThePackagesAndNoOtherFieldsTex
 
     // Names that only just fit, numbers at the ends of their ranges, and numbers with a sign or white space
     // about them are the player's own.
-    const std::string longest = "<r><s><title>" + std::string(254, 't') + "</title><openPicture>" +
+    const std::string longest = "<r><story><title>" + std::string(254, 't') + "</title><openPicture>" +
                                 std::string(254, 'o') + "</openPicture><lockedPicture>" +
                                 std::string(257, 'l') + "</lockedPicture>";
-    package.write("storyConfig.xml", longest + "<levels>9</levels></s>" + storyText("two.png", 1) + "</r>");
+    package.write("storyConfig.xml",
+                  longest + "<levels>9</levels></story>" + storyText("two.png", 1) + "</r>");
     data.write("storyConfig.xml",
-               longest + "<locked> +0\n</locked><won>\t9 </won><levels>+9</levels></s><s><locked>1"
-                         "</locked><won>0</won><levels>1</levels></s></r>");
+               longest + "<locked> +0\n</locked><won>\t9 </won><levels>+9</levels></story><story><locked>1"
+                         "</locked><won>0</won><levels>1</levels></story></r>");
     ASSERT_TRUE(progress.SetStoryInfo());
     ASSERT_EQ(progress.stories.size(), 2);
     const structStory& kept = progress.stories[0];
@@ -359,11 +361,10 @@ TEST_F(ProgressFiles, ADamagedFileIsSetAsideAndCopiedAfresh) {
         {"storyConfig.xml", ""},
         {"storyConfig.xml", kStories.substr(0, 60)},
         {"storyConfig.xml", "<r>cut off inside a character \xF2"},
-        {"levelConfig.xml", "<r><s><i>0</i></s></r>"},
-        {"levelConfig.xml", R"(<r><s id="1"><i/></s></r>)"},
-        {"levelConfig.xml", R"(<r><s id="1"><i>3</i></s>)"},
+        {"levelConfig.xml", R"(<r><story id="1"><item/></story></r>)"},
+        {"levelConfig.xml", R"(<r><story id="1"><item>3</item></story>)"},
         {"storyConfig.xml", kStories + std::string(kReadmeBound + 1 - kStories.size(), ' ')},
-        {"levelConfig.xml", R"(<r><s id="1" id2="1"><i>3</i></s></r>)"},
+        {"levelConfig.xml", R"(<r><story id="1" id2="1"><item>3</item></story></r>)"},
         {"storyConfig.xml", "<!DOCTYPE r SYSTEM 'x'>" + replaced(kStories, "<won>0", "<won>&e;0")},
         {"storyConfig.xml",
          "<!DOCTYPE r [%p;<!ENTITY e 'v'>]>" + replaced(kStories, "one.png", "one&e;.png")},
@@ -411,20 +412,25 @@ TEST_F(ProgressFiles, ASaveKeepsWhatTheGameDoesNotKnowUnlessItWouldTakeTheFilePa
     };
     const Stranger strangers[] = {
         {"storyConfig.xml", "a \"b\" > c", "<note>a \"b\" > c</note>", ""},
+        {"storyConfig.xml", "a ]> b ]]&gt; c", "<note>a ]> b ]]&gt; c</note>", ""},
         {"storyConfig.xml", std::string(6000, '"'), std::string(6000, '"'), ""},
         {"storyConfig.xml", "x" + std::string(6000, '\n'), "x" + std::string(6000, '\n'), ""},
         {"storyConfig.xml", std::string(8000, '>'), std::string(8000, '>'), ""},
         {"storyConfig.xml", std::string(11000, '\xFF') + "</note><other>small</other><note>",
          "<other>small</other>", kMended},
         {"levelConfig.xml", lines, lines, ""},
-        {"levelConfig.xml", std::string(11000, '\xFF') + "<i a='small'>0</i>", "a=\"small\"", kMended},
-        {"levelConfig.xml", "</s><s id=\"3\"><i>0" + std::string(11000, '\xFF') + "</i></s><s id=\"1\">",
+        {"levelConfig.xml", std::string(11000, '\xFF') + "<item a='small'>0</item>", "a=\"small\"", kMended},
+        {"levelConfig.xml",
+         "</story><story id=\"3\"><item>0" + std::string(11000, '\xFF') + "</item></story><story id=\"1\">",
          "<item>0</item>", kMended},
         {"levelConfig.xml",
-         "</s><s id=\"6\">" + repeated(3500, [](int) { return "<i>0</i>"; }) + "</s><s id=\"1\">", "", ""},
+         "</story><story id=\"6\">" + repeated(2000, [](int) { return "<item>0</item>"; }) +
+             "</story><story id=\"1\">",
+         "", ""},
         {"levelConfig.xml",
-         "</s>" + repeated(2400, [](int id) { return "<s id=\"" + std::to_string(id + 7) + "\"/>"; }) +
-             "<s id=\"1\">",
+         "</story>" +
+             repeated(1700, [](int id) { return "<story id=\"" + std::to_string(id + 7) + "\"/>"; }) +
+             "<story id=\"1\">",
          "", ""},
     };
     for (const Stranger& stranger : strangers) {
@@ -437,7 +443,7 @@ TEST_F(ProgressFiles, ASaveKeepsWhatTheGameDoesNotKnowUnlessItWouldTakeTheFilePa
                        : stories);
         data.write("levelConfig.xml",
                    stranger.file == "levelConfig.xml"
-                       ? replaced(kLevels, R"(<s id="1">)", R"(<s id="1">)" + stranger.text)
+                       ? replaced(kLevels, R"(<story id="1">)", R"(<story id="1">)" + stranger.text)
                        : kLevels);
         ASSERT_TRUE(reload() && progress.SaveLevelConfigInfo(2));
 
@@ -452,6 +458,143 @@ TEST_F(ProgressFiles, ASaveKeepsWhatTheGameDoesNotKnowUnlessItWouldTakeTheFilePa
         EXPECT_FALSE(progress.stories[1].locked);
         EXPECT_EQ(progress.stories[0].clearedLevels, 1);
         EXPECT_EQ(progress.levelStars, (std::vector{2, 0}));
+    }
+}
+
+TEST_F(ProgressFiles, ASaveLeavesOutOnlyAsMuchAsTheBoundNeedsTheLargestFirst) {
+    // Bytes that are no UTF-8 read as three bytes each: kept, they would take the file past its bound.
+    const std::string large = std::string(11000, '\xFF');
+    const std::string small = "<note>small</note>";
+    const std::string second = storyText("two.png", 1);
+    const std::string levelsOfTwo = R"(<story id="2"><item>0</item></story>)";
+    std::string levels;
+    for (int level = 0; level < kMostLevels; ++level)
+        levels += "<item>0</item>";
+    const std::pair<std::string, std::string> files[] = {
+        {"storyConfig.xml", "<r>" +
+                                replaced(storyText("one.png", 0), "</levels>",
+                                         "</levels>" + small + "<note>" + large + "</note>") +
+                                second + "</r>"},
+        {"storyConfig.xml", "<r>" +
+                                replaced(storyText("one.png", 0), "</levels>",
+                                         "</levels>" + small + "<title>" + large + "</title>") +
+                                second + "</r>"},
+        {"storyConfig.xml", "<r>small" + storyText("one.png", 0) + second + large + "</r>"},
+        {"levelConfig.xml", "<r>" + levelsOfTwo + R"(<story id="1"><item>0</item>)" + small + "</story>" +
+                                R"(<story id="1"><item>0)" + large + "</item></story></r>"},
+        {"levelConfig.xml", "<r>" + levelsOfTwo + R"(<story id="1">)" + small + levels + "<item>0" + large +
+                                "</item></story></r>"},
+    };
+    for (const auto& [name, text] : files) {
+        SCOPED_TRACE(name + " " + text.substr(0, 160));
+        data.write("storyConfig.xml", kStories);
+        data.write("levelConfig.xml", kLevels);
+        data.write(name, text);
+        ASSERT_TRUE(reload());
+        const std::vector<int> before = progress.levelStars;
+        progress.storyId = 2;
+        ASSERT_TRUE(progress.openTheStory());
+        progress.storyId = 1;
+        ASSERT_TRUE(progress.SaveLevelConfigInfo(2));
+
+        const std::string written = data.read(name);
+        EXPECT_LE(written.size(), kReadmeBound);
+        EXPECT_THAT(written, HasSubstr("small"));
+        EXPECT_THAT(written, Not(HasSubstr("\xEF\xBF\xBD")));
+        ASSERT_TRUE(reload());
+        EXPECT_FALSE(data.has(name + ".damaged"));
+        EXPECT_FALSE(progress.stories[1].locked);
+        EXPECT_EQ(progress.stories[0].clearedLevels, 1);
+        ASSERT_EQ(progress.levelStars.size(), std::max<size_t>(before.size(), 2));
+        EXPECT_EQ(progress.levelStars[0], 2);
+    }
+}
+
+TEST_F(ProgressFiles, WhereTheFieldsAloneWouldPassTheBoundEachNumberIsSavedInItsOwnField) {
+    // A number padded with spaces reads as itself. Laid out, the file would pass its bound, and nothing that
+    // the game does not know is left to leave out.
+    package.write("storyConfig.xml",
+                  "<r>" + storyText("one.png", 0, "0", 5) + storyText("two.png", 1, "0", 5) + "</r>");
+    const std::string compact =
+        "<r>" + storyText("one.png", 0, "1 ", 3) + storyText("two.png", 1, "0", 4) + "</r>";
+    data.write("storyConfig.xml",
+               replaced(compact, "1 ", "1" + std::string(kReadmeBound - compact.size() + 1, ' ')));
+    ASSERT_EQ(data.read("storyConfig.xml").size(), kReadmeBound);
+    progress.storyId = 2;
+    ASSERT_TRUE(progress.openTheStory() && progress.SetStoryInfo());
+    EXPECT_LE(data.read("storyConfig.xml").size(), kReadmeBound);
+    ASSERT_EQ(progress.stories.size(), 2);
+    const structStory& first = progress.stories[0];
+    EXPECT_STREQ(first.titleFrame, "one.png");
+    EXPECT_STREQ(first.openFrame, "open  1.png");
+    EXPECT_STREQ(first.lockedFrame, "shut.png");
+    EXPECT_FALSE(first.locked);
+    EXPECT_EQ(first.clearedLevels, 1);
+    EXPECT_EQ(first.levelCount, 3);
+    EXPECT_FALSE(progress.stories[1].locked);
+    EXPECT_EQ(progress.stories[1].levelCount, 4);
+    EXPECT_FALSE(log.has("cannot be read"));
+}
+
+TEST_F(ProgressFiles, OnlyTheGamesOwnNamesAreEntriesAndTheRestIsReadPastAndKept) {
+    const std::string first = storyText("one.png", 0);
+    const std::string second = storyText("two.png", 1);
+    const std::string levelsOfTwo = R"(<story id="2"><item>0</item></story>)";
+    const std::string levelsOfOne = R"(<story id="1"><item>0</item></story>)";
+    struct Stranger {
+        std::string file, text;
+        std::string kept; ///< What of it the saves keep.
+    };
+    const Stranger strangers[] = {
+        {"storyConfig.xml", "<r><meta/>" + first + second + "</r>", "<meta/>"},
+        {"storyConfig.xml", "<r>" + first + "<meta>between</meta>" + second + "</r>", "<meta>between</meta>"},
+        {"storyConfig.xml", "<r>a note" + first + second + "</r>", "a note"},
+        {"storyConfig.xml", "<r><!-- worlds -->" + first + "<!-- between -->" + second + "</r>",
+         "<!-- between -->"},
+        {"levelConfig.xml", "<r><note/>" + levelsOfTwo + levelsOfOne + "</r>", "<note/>"},
+        {"levelConfig.xml", "<r>" + levelsOfTwo + R"(<story id="1"><item>0</item><note/></story></r>)",
+         "<note/>"},
+        {"levelConfig.xml", "<r>" + levelsOfTwo + R"(<story id="1"><item>0</item><won>3</won></story></r>)",
+         "<won>3</won>"},
+        {"levelConfig.xml", "<r><story><item>3</item></story>" + levelsOfTwo + levelsOfOne + "</r>",
+         "<item>3</item>"},
+        {"levelConfig.xml", "<r>a note" + levelsOfTwo + levelsOfOne + "</r>", "a note"},
+        {"levelConfig.xml",
+         "<r><!-- worlds -->" + levelsOfTwo + R"(<story id="1"><item><!-- none yet -->0</item></story></r>)",
+         "<!-- worlds -->"},
+        // A world whose id is 0 or no number is no world.
+        {"levelConfig.xml", R"(<r><story id="0"><item>3</item></story>)" + levelsOfTwo + levelsOfOne + "</r>",
+         R"(<story id="0">)"},
+        {"levelConfig.xml",
+         "<r>" + levelsOfTwo + R"(<story id="x"><item>3</item></story>)" + levelsOfOne + "</r>",
+         R"(<story id="x">)"},
+    };
+    for (const Stranger& stranger : strangers) {
+        SCOPED_TRACE(stranger.text);
+        data.write("storyConfig.xml", kStories);
+        data.write("levelConfig.xml", kLevels);
+        data.write(stranger.file, stranger.text);
+        std::filesystem::remove(data / (stranger.file + ".damaged"));
+        // Twice: as it was found, and as the game has saved it with a win and a world opened.
+        for (const bool isSaved : {false, true}) {
+            progress.storyId = 1;
+            ASSERT_TRUE(reload());
+            ASSERT_EQ(progress.stories.size(), 2);
+            EXPECT_STREQ(progress.stories[1].titleFrame, "two.png");
+            EXPECT_EQ(progress.stories[1].locked, !isSaved);
+            EXPECT_EQ(progress.stories[0].clearedLevels, isSaved ? 1 : 0);
+            EXPECT_EQ(progress.levelStars, (isSaved ? std::vector{2, 0} : std::vector{0}));
+            const auto byStory = readLevelStars(data.read("levelConfig.xml"));
+            ASSERT_TRUE(byStory);
+            EXPECT_THAT(*byStory, ElementsAre(Pair(1, _), Pair(2, ElementsAre(0))));
+            EXPECT_THAT(data.read(stranger.file), HasSubstr(stranger.kept));
+            EXPECT_FALSE(data.has(stranger.file + ".damaged"));
+            if (!isSaved) {
+                ASSERT_TRUE(progress.SaveLevelConfigInfo(2));
+                progress.storyId = 2;
+                ASSERT_TRUE(progress.openTheStory());
+            }
+        }
     }
 }
 
@@ -543,7 +686,7 @@ TEST_F(ProgressFiles, WhatTheGameCouldHaveWrittenIsReadAndNoStoryPastThePackages
     // leaves them out too.
     std::string many = "<r>" + storyText("one.png", 0, "2") + storyText("two.png", 1);
     while (many.size() + 20 < kProgressFormat.bytes)
-        many += "<s/>";
+        many += "<story/>";
     data.write("storyConfig.xml", many + "</r>");
     ASSERT_TRUE(progress.SetStoryInfo());
     EXPECT_EQ(progress.stories.size(), 2);
@@ -552,17 +695,17 @@ TEST_F(ProgressFiles, WhatTheGameCouldHaveWrittenIsReadAndNoStoryPastThePackages
     progress.storyId = 2;
     ASSERT_TRUE(progress.openTheStory() && progress.SetStoryInfo());
     EXPECT_FALSE(progress.stories[1].locked);
-    EXPECT_THAT(data.read("storyConfig.xml"), Not(HasSubstr("<s />")));
+    EXPECT_THAT(data.read("storyConfig.xml"), Not(HasSubstr("<story />")));
     EXPECT_EQ(readStories(data.read("storyConfig.xml"))->size(), 2);
 }
 
 TEST_F(ProgressFiles, AFileNestedFarDeeperThanItsFormatIsSetAsideWithoutOverrunningASmallStack) {
     std::string deep = "<r>";
     while (deep.size() < kProgressFormat.bytes - 10)
-        deep += "<s id='1'>";
+        deep += "<story id='1'>";
     auto texts = disguisedNestings(kProgressFormat.bytes);
     texts.push_back(deep);
-    texts.push_back("<r><s id='1'><i>0<x/></i></s></r>");
+    texts.push_back("<r><story id='1'><item>0<x/></item></story></r>");
     for (const std::string name : {"storyConfig.xml", "levelConfig.xml"}) {
         for (const std::string& text : texts) {
             SCOPED_TRACE(name + " " + text.substr(0, 40));
@@ -593,16 +736,16 @@ TEST_F(ProgressFiles, WithoutAPlaceToSaveTheGameGoesOnAndSavesReportFailure) {
 TEST(ProgressFileRefusals, EachNamesTheCheckThatFailed) {
     const std::pair<std::string, std::string> refusals[] = {
         {kStories + std::string(kReadmeBound, ' '), "it is longer than 32768 bytes"},
-        {"<r><s id='1'><i>0<x/></i></s></r>", "an element lies 4 deep, past the 3"},
-        {"<r><s a='1' b='2'/></r>", "an element has 2 attributes, past the 1"},
+        {"<r><story id='1'><item>0<x/></item></story></r>", "an element lies 4 deep, past the 3"},
+        {"<r><story a='1' b='2'/></r>", "an element has 2 attributes, past the 1"},
         {"<!DOCTYPE r [<!ENTITY e 'v'>]><r/>", "its document type declares an entity"},
         {"<!DOCTYPE r [<!ATTLIST r v CDATA 'w'>]><r/>", "its document type declares an attribute list"},
         {"<!DOCTYPE r [<!ELEMENT r ANY>]><r/>", "its document type declares an element"},
         {"<!DOCTYPE r [<!NOTATION n SYSTEM 'n'>]><r/>", "its document type declares a notation"},
         {"<!DOCTYPE r SYSTEM 'r.dtd'><r>&e;</r>", "it refers to the entity e,"},
         {"<!DOCTYPE r [%x;]><r/>", "its document type refers to the parameter entity %x;"},
-        {"<r>\n<s>", "it is not well-formed XML: no element found at line 2, column 4"},
-        {"<r></s>", "it is not well-formed XML: mismatched tag at line 1, column 6"},
+        {"<r>\n<story>", "it is not well-formed XML: no element found at line 2, column 8"},
+        {"<r></story>", "it is not well-formed XML: mismatched tag at line 1, column 6"},
     };
     for (const auto& [text, reason] : refusals) {
         SCOPED_TRACE(text.substr(0, 40));

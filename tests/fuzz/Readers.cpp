@@ -114,6 +114,38 @@ void requireRoundTrip(const std::string& bytes, Reader read, std::string (*print
     require(read(saved) == state);
 }
 
+/// Puts an element of a name that neither progress file knows into `document`, among the children of its root
+/// or of one of the root's elements, at a place that `bytes` choose.
+void addStranger(TiXmlDocument& document, const std::string& bytes) {
+    std::vector<TiXmlElement*> parents{document.RootElement()};
+    for (TiXmlElement* child : xml::children(*document.RootElement()))
+        parents.push_back(child);
+    const size_t choice = std::hash<std::string>()(bytes);
+    TiXmlElement& parent = *parents[choice % parents.size()];
+    std::vector<TiXmlNode*> places;
+    for (TiXmlNode* child = parent.FirstChild(); child; child = child->NextSibling())
+        places.push_back(child);
+    const size_t place = choice / parents.size() % (places.size() + 1);
+    const TiXmlElement stranger("meta");
+    if (place < places.size())
+        parent.InsertBeforeChild(places[place], stranger);
+    else
+        parent.InsertEndChild(stranger);
+}
+
+/// What `read` makes of `bytes` is what it makes of them with an element of another name put in: an entry is
+/// found by its name, never by its place.
+template <class Reader>
+void requireStrangerReadPast(const std::string& bytes, Reader read) {
+    TiXmlDocument document;
+    if (!xml::parse(document, bytes, kProgressFormat))
+        return;
+    addStranger(document, bytes);
+    const std::string text = xml::print(document);
+    if (text.size() <= kProgressFormat.bytes)
+        require(read(text) == read(bytes));
+}
+
 void progress(const std::string& bytes) {
     static const std::string packaged = files::read("storyConfig.xml").value_or("");
     static const size_t packagedStories = readStories(packaged)->size();
@@ -124,6 +156,8 @@ void progress(const std::string& bytes) {
             completeStories(root, xml::parse(package, packaged, kProgressFormat));
         });
         requireRoundTrip(bytes, readLevelStars, printLevelStars, [](TiXmlElement&) {});
+        requireStrangerReadPast(bytes, readPlayerStories);
+        requireStrangerReadPast(bytes, readLevelStars);
 
         const auto stories = readStories(bytes, packaged).value_or(std::vector<structStory>());
         require(stories.size() <= packagedStories);
