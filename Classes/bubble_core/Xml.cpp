@@ -186,8 +186,11 @@ std::optional<std::string> textIn(const TiXmlElement* element) {
     std::optional<std::string> joined;
     for (const TiXmlNode* child = element ? element->FirstChild() : nullptr; child;
          child = child->NextSibling()) {
-        if (const TiXmlText* run = child->ToText())
-            joined = joined.value_or("") + run->ValueStr();
+        if (const TiXmlText* run = child->ToText()) {
+            if (!joined)
+                joined.emplace();
+            joined->append(run->ValueStr());
+        }
     }
     return joined;
 }

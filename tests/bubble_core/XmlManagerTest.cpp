@@ -34,8 +34,8 @@ const std::string kStories = "<r>" + storyText("one.png", 0) + storyText("two.pn
 const std::string kLevels =
     R"(<r><story id="2"><item>0</item></story><story id="1"><item>0</item></story></r>)";
 
-/// How long the README says a progress file may be.
-constexpr size_t kReadmeBound = 32 * 1024;
+/// How long docs/SAVES.md says a progress file may be.
+constexpr size_t kPageBound = 32 * 1024;
 
 class ProgressFiles : public Test {
 protected:
@@ -363,7 +363,7 @@ TEST_F(ProgressFiles, ADamagedFileIsSetAsideAndCopiedAfresh) {
         {"storyConfig.xml", "<r>cut off inside a character \xF2"},
         {"levelConfig.xml", R"(<r><story id="1"><item/></story></r>)"},
         {"levelConfig.xml", R"(<r><story id="1"><item>3</item></story>)"},
-        {"storyConfig.xml", kStories + std::string(kReadmeBound + 1 - kStories.size(), ' ')},
+        {"storyConfig.xml", kStories + std::string(kPageBound + 1 - kStories.size(), ' ')},
         {"levelConfig.xml", R"(<r><story id="1" id2="1"><item>3</item></story></r>)"},
         {"storyConfig.xml", "<!DOCTYPE r SYSTEM 'x'>" + replaced(kStories, "<won>0", "<won>&e;0")},
         {"storyConfig.xml",
@@ -448,7 +448,7 @@ TEST_F(ProgressFiles, ASaveKeepsWhatTheGameDoesNotKnowUnlessItWouldTakeTheFilePa
         ASSERT_TRUE(reload() && progress.SaveLevelConfigInfo(2));
 
         for (const std::string name : {"storyConfig.xml", "levelConfig.xml"})
-            EXPECT_LE(data.read(name).size(), kReadmeBound) << name;
+            EXPECT_LE(data.read(name).size(), kPageBound) << name;
         const std::string written = data.read(stranger.file);
         EXPECT_TRUE(written.find(stranger.kept) != std::string::npos)
             << "lost: " << stranger.kept.substr(0, 20);
@@ -498,7 +498,7 @@ TEST_F(ProgressFiles, ASaveLeavesOutOnlyAsMuchAsTheBoundNeedsTheLargestFirst) {
         ASSERT_TRUE(progress.SaveLevelConfigInfo(2));
 
         const std::string written = data.read(name);
-        EXPECT_LE(written.size(), kReadmeBound);
+        EXPECT_LE(written.size(), kPageBound);
         EXPECT_THAT(written, HasSubstr("small"));
         EXPECT_THAT(written, Not(HasSubstr("\xEF\xBF\xBD")));
         ASSERT_TRUE(reload());
@@ -518,11 +518,11 @@ TEST_F(ProgressFiles, WhereTheFieldsAloneWouldPassTheBoundEachNumberIsSavedInIts
     const std::string compact =
         "<r>" + storyText("one.png", 0, "1 ", 3) + storyText("two.png", 1, "0", 4) + "</r>";
     data.write("storyConfig.xml",
-               replaced(compact, "1 ", "1" + std::string(kReadmeBound - compact.size() + 1, ' ')));
-    ASSERT_EQ(data.read("storyConfig.xml").size(), kReadmeBound);
+               replaced(compact, "1 ", "1" + std::string(kPageBound - compact.size() + 1, ' ')));
+    ASSERT_EQ(data.read("storyConfig.xml").size(), kPageBound);
     progress.storyId = 2;
     ASSERT_TRUE(progress.openTheStory() && progress.SetStoryInfo());
-    EXPECT_LE(data.read("storyConfig.xml").size(), kReadmeBound);
+    EXPECT_LE(data.read("storyConfig.xml").size(), kPageBound);
     ASSERT_EQ(progress.stories.size(), 2);
     const structStory& first = progress.stories[0];
     EXPECT_STREQ(first.titleFrame, "one.png");
@@ -667,7 +667,7 @@ TEST_F(ProgressFiles, AFileThatCannotBeReadIsNeverWrittenOverAndThePackagesStand
 
 TEST_F(ProgressFiles, WhatTheGameCouldHaveWrittenIsReadAndNoStoryPastThePackagesIsShown) {
     const std::string texts[] = {
-        kStories + std::string(kReadmeBound - kStories.size(), ' '),
+        kStories + std::string(kPageBound - kStories.size(), ' '),
         "<!DOCTYPE r SYSTEM 'r.dtd' [<!-- a note -->]>" + kStories,
         "<!DOCTYPE r>" +
             replaced(replaced(kStories, "one.png", "&#x6F;n&#101;.png"), "<won>0", "<won>&#x31;"),
@@ -735,7 +735,7 @@ TEST_F(ProgressFiles, WithoutAPlaceToSaveTheGameGoesOnAndSavesReportFailure) {
 
 TEST(ProgressFileRefusals, EachNamesTheCheckThatFailed) {
     const std::pair<std::string, std::string> refusals[] = {
-        {kStories + std::string(kReadmeBound, ' '), "it is longer than 32768 bytes"},
+        {kStories + std::string(kPageBound, ' '), "it is longer than 32768 bytes"},
         {"<r><story id='1'><item>0<x/></item></story></r>", "an element lies 4 deep, past the 3"},
         {"<r><story a='1' b='2'/></r>", "an element has 2 attributes, past the 1"},
         {"<!DOCTYPE r [<!ENTITY e 'v'>]><r/>", "its document type declares an entity"},
