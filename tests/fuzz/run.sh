@@ -70,7 +70,7 @@ progress)
     # not know, and levels that it lays out on lines of their own.
     { sed -n '1,/<\/levels>/p' storyConfig.xml && printf '<note>' && head -c 30000 /dev/zero | tr '\0' '\377' &&
         printf '</note>' && sed '1,/<\/levels>/d' storyConfig.xml; } >"$corpus/unknown"
-    { printf '<levels><story id="1">' && printf -- '<i>0</i>%.0s' $(seq 4000) && printf '</story></levels>'; } \
+    { printf '<levels><story id="1">' && printf -- '<item>0</item>%.0s' $(seq 2280) && printf '</story></levels>'; } \
         >"$corpus/levels"
     limits=(-timeout=2 -max_len=$(((32 << 10) + 64)))
     ;;
