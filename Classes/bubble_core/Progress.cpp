@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <ranges>
 #include <span>
 
 namespace {
@@ -296,11 +295,11 @@ std::string printStories(TiXmlDocument& document) {
         }
         addAttributes(*story, strangers);
         addTexts(*story, strangers);
+        std::array<TiXmlElement*, kStoryFields> fields{};
+        for (int field = 0; field < kStoryFields; ++field)
+            fields[field] = storyField(*story, StoryField(field));
         for (TiXmlElement* field : xml::children(*story)) {
-            const bool isKnown = std::ranges::any_of(std::views::iota(0, int(kStoryFields)), [&](int known) {
-                return storyField(*story, StoryField(known)) == field;
-            });
-            if (isKnown) {
+            if (std::ranges::find(fields, field) != fields.end()) {
                 addAttributes(*field, strangers);
                 addTexts(*field, strangers, false);
             } else
@@ -334,7 +333,8 @@ std::string printLevelStars(TiXmlDocument& document) {
     addTexts(stories, strangers);
     const auto entries = worldEntries(stories);
     for (TiXmlElement* story : xml::children(stories)) {
-        const auto entry = std::ranges::find(entries, story, [](const auto& world) { return world.second.story; });
+        const auto entry =
+            std::ranges::find(entries, story, [](const auto& world) { return world.second.story; });
         if (entry == entries.end()) {
             addStranger(stories, *story, strangers);
             continue;

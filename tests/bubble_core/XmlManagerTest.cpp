@@ -618,9 +618,9 @@ TEST_F(ProgressFiles, OnlyTheGamesOwnNamesAreEntriesAndTheRestIsReadPastAndKept)
 TEST_F(ProgressFiles, AWorldIsItsFirstStoryWhoseIdIsItsWholeNumberAndAWinChangesThatAlone) {
     const std::string levelsOfOne = R"(<story id="1"><item>0</item></story>)";
     struct Case {
-        std::string before;              ///< What comes before world 2 in the level file.
-        std::vector<int> read;           ///< World 1's stars as read.
-        std::vector<std::string> shape;  ///< The file after a win of level 1 with 2 stars.
+        std::string before;             ///< What comes before world 2 in the level file.
+        std::vector<int> read;          ///< World 1's stars as read.
+        std::vector<std::string> shape; ///< The file after a win of level 1 with 2 stars.
     };
     std::vector<Case> cases = {
         {levelsOfOne + levelsOfOne + R"(<story id="1x"><item>0</item></story>)",
