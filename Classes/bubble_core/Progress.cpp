@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <set>
 #include <span>
 
 namespace {
@@ -94,24 +93,20 @@ std::vector<structStory> storiesIn(TiXmlElement& root) {
 }
 
 /// The world that a story element of the level file is for; 0 when it is for none, as when its id is no
-/// number.
+/// whole number.
 int worldOf(const TiXmlElement& story) {
-    const int id = xml::number(story.Attribute(kStoryIdName));
-    return id >= 1 && id <= std::ssize(kWorlds) ? id : 0;
+    const char* text = story.Attribute(kStoryIdName);
+    const auto id = text ? wholeNumber(text) : std::nullopt;
+    return id && *id >= 1 && *id <= std::ssize(kWorlds) ? static_cast<int>(*id) : 0;
 }
 
-/// The levels of the worlds that there are, from the first story of each, no more of them than a world can
-/// have. Everything else is read past, so that what the game writes of it stays within the file's bound.
+/// The levels of the worlds that there are. Everything else is read past, so that what the game writes of
+/// it stays within the file's bound.
 std::optional<LevelStars> levelStarsIn(TiXmlElement& root) {
     LevelStars byStory;
-    for (TiXmlElement* story : xml::children(root, kStoryName)) {
-        const int id = worldOf(*story);
-        if (!id || byStory.contains(id))
-            continue;
+    for (const auto& [id, entry] : worldEntries(root)) {
         std::vector<int> levels;
-        for (const TiXmlElement* level : xml::children(*story, kLevelName)) {
-            if (levels.size() == kMostLevels)
-                break;
+        for (const TiXmlElement* level : entry.levels) {
             const auto stars = xml::numberIn(level);
             if (!stars)
                 return refuse("a level has no star count");
@@ -197,6 +192,19 @@ std::string printWithin(const TiXmlDocument& document, std::vector<Stranger> str
 
 TiXmlElement* storyField(TiXmlElement& story, StoryField field) {
     return story.FirstChildElement(kStoryFieldNames[field]);
+}
+
+std::map<int, WorldEntry> worldEntries(TiXmlElement& root) {
+    std::map<int, WorldEntry> entries;
+    for (TiXmlElement* story : xml::children(root, kStoryName)) {
+        const int id = worldOf(*story);
+        if (!id || entries.contains(id))
+            continue;
+        auto levels = xml::children(*story, kLevelName);
+        levels.resize(std::min(levels.size(), size_t(kMostLevels)));
+        entries.emplace(id, WorldEntry{story, std::move(levels)});
+    }
+    return entries;
 }
 
 StoriesPutIn completeStories(TiXmlElement& root, TiXmlElement* packaged) {
@@ -287,11 +295,11 @@ std::string printStories(TiXmlDocument& document) {
         }
         addAttributes(*story, strangers);
         addTexts(*story, strangers);
+        std::array<TiXmlElement*, kStoryFields> fields{};
+        for (int field = 0; field < kStoryFields; ++field)
+            fields[field] = storyField(*story, StoryField(field));
         for (TiXmlElement* field : xml::children(*story)) {
-            const bool isKnown =
-                std::ranges::find(kStoryFieldNames, field->ValueStr()) != kStoryFieldNames.end() &&
-                story->FirstChildElement(field->ValueStr()) == field;
-            if (isKnown) {
+            if (std::ranges::find(fields, field) != fields.end()) {
                 addAttributes(*field, strangers);
                 addTexts(*field, strangers, false);
             } else
@@ -323,19 +331,18 @@ std::string printLevelStars(TiXmlDocument& document) {
     std::vector<Stranger> strangers;
     addAttributes(stories, strangers);
     addTexts(stories, strangers);
-    std::set<int> met;
+    const auto entries = worldEntries(stories);
     for (TiXmlElement* story : xml::children(stories)) {
-        // Only the first story of a world is read.
-        if (const int id = story->ValueStr() == kStoryName ? worldOf(*story) : 0;
-            !known.contains(id) || !met.insert(id).second) {
+        const auto entry =
+            std::ranges::find(entries, story, [](const auto& world) { return world.second.story; });
+        if (entry == entries.end()) {
             addStranger(stories, *story, strangers);
             continue;
         }
         addAttributes(*story, strangers, kStoryIdName);
         addTexts(*story, strangers);
-        size_t levels = 0;
         for (TiXmlElement* child : xml::children(*story)) {
-            if (child->ValueStr() == kLevelName && levels++ < kMostLevels) {
+            if (std::ranges::find(entry->second.levels, child) != entry->second.levels.end()) {
                 addAttributes(*child, strangers);
                 addTexts(*child, strangers, false);
             } else

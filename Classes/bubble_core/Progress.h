@@ -81,6 +81,18 @@ StoriesPutIn completeStories(TiXmlElement& root, TiXmlElement* packaged);
 std::optional<std::vector<structStory>> readStories(const std::string& text,
                                                     const std::string& packaged = {});
 
+/// A world's entry in `levelConfig.xml`.
+struct WorldEntry {
+    TiXmlElement* story = nullptr;
+    std::vector<TiXmlElement*> levels; ///< In level order.
+};
+
+/// The entries of the worlds under `root`, the root of a level file, by world number. A world's entry is the
+/// first story element whose id is that number, read as a whole number as the story file's numbers are; its
+/// levels are its first level elements, as many as a world can have. Nothing else in the file is an entry:
+/// what reads, records a win in and saves the file goes by this alone.
+std::map<int, WorldEntry> worldEntries(TiXmlElement& root);
+
 /// By story number, the best star count of each unlocked level.
 using LevelStars = std::map<int, std::vector<int>>;
 

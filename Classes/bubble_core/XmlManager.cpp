@@ -175,9 +175,13 @@ int storedWins(int storyId) {
     return storyId >= 1 && storyId <= std::ssize(stories) ? stories[storyId - 1].clearedLevels : 0;
 }
 
-void unlockLevels(TiXmlElement& story, int count) {
-    for (auto listed = std::ssize(xml::children(story, kLevelName)); listed < count; ++listed)
-        xml::setNumber(*story.InsertEndChild(TiXmlElement(kLevelName))->ToElement(), 0);
+/// Gives the world's entry levels up to `count`, and no more than a world can have.
+void unlockLevels(WorldEntry& entry, int count) {
+    while (std::ssize(entry.levels) < std::min(count, kMostLevels)) {
+        TiXmlElement& level = *entry.story->InsertEndChild(TiXmlElement(kLevelName))->ToElement();
+        xml::setNumber(level, 0);
+        entry.levels.push_back(&level);
+    }
 }
 
 } // namespace
@@ -265,21 +269,20 @@ bool XmlManager::SaveLevelConfigInfo(int stars) {
     // leaves the files at odds; each is therefore brought up to this win by itself.
     bool isRecorded = false;
     const bool saved = rewrite(kLevelFile, readLevelStars, printLevelStars, [&](TiXmlElement& root) {
-        auto entries = xml::children(root, kStoryName);
-        std::erase_if(entries, [&](TiXmlElement* entry) {
-            return xml::number(entry->Attribute(kStoryIdName)) != storyId;
-        });
-        if (entries.empty() && story) {
+        auto entries = worldEntries(root);
+        if (!entries.contains(storyId) && story) {
             TiXmlElement entry(kStoryName);
             entry.SetAttribute(kStoryIdName, storyId);
-            entries.push_back(root.InsertEndChild(entry)->ToElement());
+            entries[storyId].story = root.InsertEndChild(entry)->ToElement();
         }
-        for (TiXmlElement* entry : entries) {
+        if (const auto found = entries.find(storyId); found != entries.end()) {
+            WorldEntry& entry = found->second;
             logLine("starNum: %d", stars);
-            unlockLevels(*entry, isLastLevel ? levelId : levelId + 1);
-            if (TiXmlElement* level = childAt(*entry, levelId, kLevelName)) {
+            unlockLevels(entry, isLastLevel ? levelId : levelId + 1);
+            if (levelId >= 1 && levelId <= std::ssize(entry.levels)) {
+                TiXmlElement& level = *entry.levels[levelId - 1];
                 isRecorded = true;
-                xml::setNumber(*level, std::max(xml::numberIn(level).value_or(0), stars));
+                xml::setNumber(level, std::max(xml::numberIn(&level).value_or(0), stars));
             }
         }
         return true;

@@ -6,6 +6,7 @@
 #include "PlainUser.h"
 #include "SmallStack.h"
 #include "TempDirectory.h"
+#include "Xml.h"
 #include "io/Files.h"
 
 #include <filesystem>
@@ -33,6 +34,22 @@ std::string replaced(std::string text, const std::string& what, const std::strin
 const std::string kStories = "<r>" + storyText("one.png", 0) + storyText("two.png", 1) + "</r>";
 const std::string kLevels =
     R"(<r><story id="2"><item>0</item></story><story id="1"><item>0</item></story></r>)";
+
+/// Each element under the root of a level file: its name, its id and the texts of its elements, as
+/// "story 1x: 3 0".
+std::vector<std::string> shapeOf(const std::string& text) {
+    TiXmlDocument document;
+    TiXmlElement* root = xml::parse(document, text, kProgressFormat);
+    std::vector<std::string> shape;
+    for (TiXmlElement* element : root ? xml::children(*root) : std::vector<TiXmlElement*>()) {
+        const char* id = element->Attribute(kStoryIdName);
+        std::string line = element->ValueStr() + " " + (id ? id : "") + ":";
+        for (const TiXmlElement* child : xml::children(*element))
+            line += " " + xml::textIn(child).value_or("");
+        shape.push_back(line);
+    }
+    return shape;
+}
 
 /// How long docs/SAVES.md says a progress file may be.
 constexpr size_t kPageBound = 32 * 1024;
@@ -168,13 +185,13 @@ TEST_F(ProgressFiles, AFieldThatAStoryHasLostTakesThePackagesAndNoOtherFieldsTex
     const Loss losses[] = {
         {"title",
          {"two.png", "open  1.png", "shut.png", 1, 5, true},
-         {std::string(255, 't'), "nosuch.png", "shut.png", "mine.png"}},
+         {std::string(255, 't'), "nosuch.png", "two", "two.png.png", "shut.png", "mine.png"}},
         {"openPicture",
          {"two.png", "open  1.png", "shut.png", 1, 5, true},
-         {std::string(255, 'o'), "nosuch.png", "two.png", "mine open.png"}},
+         {std::string(255, 'o'), "nosuch.png", "open ", "two.png", "mine open.png"}},
         {"lockedPicture",
          {"two.png", "open  1.png", "shut.png", 1, 5, true},
-         {std::string(258, 'l'), "nosuch.png", "Shut.png", "mine shut.png"}},
+         {std::string(258, 'l'), "nosuch.png", "shut", "Shut.png", "mine shut.png"}},
         {"locked", {"two.png", "open  1.png", "shut.png", 1, 5, true}, {"yes", "\xB0", "0 or 1", "2", "-1"}},
         {"won", {"two.png", "open  1.png", "shut.png", 0, 5, true}, {"1x", "- 1", "-1", "6", "99999"}},
         {"levels",
@@ -598,6 +615,55 @@ TEST_F(ProgressFiles, OnlyTheGamesOwnNamesAreEntriesAndTheRestIsReadPastAndKept)
     }
 }
 
+TEST_F(ProgressFiles, AWorldIsItsFirstStoryWhoseIdIsItsWholeNumberAndAWinChangesThatAlone) {
+    const std::string levelsOfOne = R"(<story id="1"><item>0</item></story>)";
+    struct Case {
+        std::string before;             ///< What comes before world 2 in the level file.
+        std::vector<int> read;          ///< World 1's stars as read.
+        std::vector<std::string> shape; ///< The file after a win of level 1 with 2 stars.
+    };
+    std::vector<Case> cases = {
+        {levelsOfOne + levelsOfOne + R"(<story id="1x"><item>0</item></story>)",
+         {0},
+         {"story 1: 2 0", "story 1: 0", "story 1x: 0"}},
+        {R"(<meta id="1"/>)" + levelsOfOne, {0}, {"meta 1:", "story 1: 2 0"}},
+        {R"(<note id="1"><item>3</item></note>)" + levelsOfOne, {0}, {"note 1: 3", "story 1: 2 0"}},
+        // Levels that are no world's, or a later story's of a world, need no stars.
+        {R"(<story id="7"><item/></story>)" + levelsOfOne, {0}, {"story 7: ", "story 1: 2 0"}},
+        {levelsOfOne + R"(<story id="1"><item/></story>)", {0}, {"story 1: 2 0", "story 1: "}},
+        // A comment in a level is read past.
+        {R"(<story id="1"><item><!--x-->3</item></story>)", {3}, {"story 1: 3 0"}},
+    };
+    // Ids that are no whole number are no world; white space around one and a sign are the number's.
+    for (const std::string id : {"1x", "1.5", "0x1", "1 1", "", " "}) {
+        cases.push_back({"<story id=\"" + id + "\"><item>3</item></story>" + levelsOfOne,
+                         {0},
+                         {"story " + id + ": 3", "story 1: 2 0"}});
+    }
+    for (const std::string id : {" 1", "1 ", "  1  ", "+1", "01"}) {
+        cases.push_back({"<story id=\"" + id + "\"><item>3</item></story>" + levelsOfOne,
+                         {3},
+                         {"story " + id + ": 3 0", "story 1: 0"}});
+    }
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.before);
+        const std::string text = "<r>" + entry.before + R"(<story id="2"><item>0</item></story></r>)";
+        data.write("storyConfig.xml", kStories);
+        data.write("levelConfig.xml", text);
+        std::filesystem::remove(data / "levelConfig.xml.damaged");
+        ASSERT_TRUE(reload());
+        EXPECT_EQ(progress.levelStars, entry.read);
+        ASSERT_TRUE(progress.SaveLevelConfigInfo(2));
+        std::vector<std::string> shape = entry.shape;
+        shape.push_back("story 2: 0");
+        EXPECT_EQ(shapeOf(data.read("levelConfig.xml")), shape);
+        ASSERT_TRUE(reload());
+        EXPECT_FALSE(data.has("levelConfig.xml.damaged"));
+        EXPECT_EQ(progress.levelStars, (std::vector{std::max(entry.read[0], 2), 0}));
+        EXPECT_EQ(progress.stories[0].clearedLevels, 1);
+    }
+}
+
 TEST_F(ProgressFiles, ADamagedFileInAFolderThatCannotBeWrittenIsReadOnceAndThePackagesStandsInForIt) {
     for (const std::string name : {"storyConfig.xml", "levelConfig.xml"}) {
         SCOPED_TRACE(name);
@@ -716,6 +782,26 @@ TEST_F(ProgressFiles, AFileNestedFarDeeperThanItsFormatIsSetAsideWithoutOverrunn
             EXPECT_EQ(progress.stories.size(), 2);
             std::filesystem::remove(data / (name + ".damaged"));
         }
+    }
+}
+
+TEST_F(ProgressFiles, WithoutThePackagesStoryFileEveryNameWithRoomForItIsAPicture) {
+    std::filesystem::remove(package / "storyConfig.xml");
+    const std::pair<std::string, std::string> titles[] = {
+        {"Forest_Title.png", "Forest_Title.png"},
+        {std::string(250, 'F') + ".png", std::string(250, 'F') + ".png"},
+        {std::string(251, 'F') + ".png", ""},
+    };
+    for (const auto& [title, read] : titles) {
+        SCOPED_TRACE(title.size());
+        data.write("storyConfig.xml", "<r>" + storyText(title, 0) + "</r>");
+        const LogCapture lines;
+        ASSERT_TRUE(progress.SetStoryInfo());
+        ASSERT_EQ(progress.stories.size(), 1);
+        EXPECT_EQ(progress.stories[0].titleFrame, read);
+        EXPECT_STREQ(progress.stories[0].openFrame, "open  1.png");
+        EXPECT_STREQ(progress.stories[0].lockedFrame, "shut.png");
+        EXPECT_EQ(lines.has("cannot be read"), read.empty());
     }
 }
 

@@ -114,6 +114,23 @@ void requireRoundTrip(const std::string& bytes, Reader read, std::string (*print
     require(read(saved) == state);
 }
 
+/// What a win records in the entries of a level file's worlds, as `worldEntries` names them, reads back in
+/// those worlds and nowhere else once the file is saved: the reader, the writer and the printer take the same
+/// elements for entries.
+void requireWinsReadBack(const std::string& bytes) {
+    auto state = readLevelStars(bytes);
+    if (!state)
+        return;
+    TiXmlDocument document;
+    for (auto& [world, entry] : worldEntries(*xml::parse(document, bytes, kProgressFormat))) {
+        if (entry.levels.empty())
+            continue;
+        xml::setNumber(*entry.levels.front(), kMostStars);
+        state->at(world).front() = kMostStars;
+    }
+    require(readLevelStars(printLevelStars(document)) == state);
+}
+
 /// Puts an element of a name that neither progress file knows into `document`, among the children of its root
 /// or of one of the root's elements, at a place that `bytes` choose.
 void addStranger(TiXmlDocument& document, const std::string& bytes) {
@@ -156,6 +173,7 @@ void progress(const std::string& bytes) {
             completeStories(root, xml::parse(package, packaged, kProgressFormat));
         });
         requireRoundTrip(bytes, readLevelStars, printLevelStars, [](TiXmlElement&) {});
+        requireWinsReadBack(bytes);
         requireStrangerReadPast(bytes, readPlayerStories);
         requireStrangerReadPast(bytes, readLevelStars);
 

@@ -72,6 +72,9 @@ progress)
         printf '</note>' && sed '1,/<\/levels>/d' storyConfig.xml; } >"$corpus/unknown"
     { printf '<levels><story id="1">' && printf -- '<item>0</item>%.0s' $(seq 2280) && printf '</story></levels>'; } \
         >"$corpus/levels"
+    # Stories that only look like a world's entry, before and after it.
+    printf '<levels><story id="1x"><item>3</item></story><note id="1"/><story id=" 1"><item>0</item></story>%s' \
+        '<story id="1"><item/></story><story id="7"><item/></story></levels>' >"$corpus/lookalikes"
     limits=(-timeout=2 -max_len=$(((32 << 10) + 64)))
     ;;
 record)
