@@ -6,6 +6,7 @@
 #include "HeroType.h"
 #include "LogCapture.h"
 #include "MainMenuScene.h"
+#include "Options.h"
 #include "PlainUser.h"
 #include "RaceHud.h"
 #include "RaceTest.h"
@@ -13,11 +14,13 @@
 #include "Shop.h"
 #include "WqRMS.h"
 #include "core/Environment.h"
+#include "io/Files.h"
 #include "scene/Director.h"
 
 #include <climits>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 
 using namespace testing;
 
@@ -164,6 +167,50 @@ TEST_F(Record, AStockOrTheDayCounterAboveItsRangeIsReadAsItsTopAndSaidSo) {
     Shop::readFromRMS_isBuy(0);
     EXPECT_EQ(Race::daoju0Count, kTop);
     EXPECT_FALSE(log.has("good_rms:")) << log.text();
+}
+
+/// What the saves' page says of a field's range, and of a value past it.
+std::pair<std::string, std::string> rangeAndPastOf(const Shop::Field& field) {
+    if (field.least == INT_MIN && field.top() == INT_MAX)
+        return {"any", ""};
+    const bool belowDamages = field.least > INT_MIN;
+    if (belowDamages && field.most < INT_MAX)
+        return {engine::formatted("%d to %d", field.least, field.top()), "damaged"};
+    std::string past = belowDamages ? "below: damaged" : "";
+    if (field.ceiling < field.most)
+        past += engine::formatted("; above: read as %d", field.ceiling);
+    return {engine::formatted("%d to %d", field.least, field.top()), past};
+}
+
+TEST(RecordPage, GivesEachIntegerItsPlaceAndTheRangeThatTheReaderTakes) {
+    const std::string page = engine::files::read(defaultResources() + "/../docs/SAVES.md").value();
+    const size_t table = page.find("| offset | integers | meaning | range | past it |");
+    ASSERT_NE(table, std::string::npos);
+    std::istringstream lines(page.substr(table));
+    std::string line;
+    std::getline(lines, line);
+    std::getline(lines, line);
+    size_t next = 0;
+    while (std::getline(lines, line) && line.starts_with('|')) {
+        SCOPED_TRACE(line);
+        std::vector<std::string> cells;
+        for (size_t start = 1, end = 0; (end = line.find('|', start)) != std::string::npos; start = end + 1) {
+            const std::string cell = line.substr(start, end - start);
+            const size_t first = cell.find_first_not_of(' ');
+            cells.push_back(
+                first == std::string::npos ? "" : cell.substr(first, cell.find_last_not_of(' ') - first + 1));
+        }
+        ASSERT_EQ(cells.size(), 5u);
+        const size_t count = std::stoul(cells[1]);
+        ASSERT_LE(next + count, Shop::fields().size());
+        EXPECT_EQ(cells[0], count == 1 ? std::to_string(4 * next)
+                                       : engine::formatted("%zu to %zu", 4 * next, 4 * (next + count - 1)));
+        for (size_t index = next; index < next + count; ++index)
+            EXPECT_EQ(std::pair(cells[3], cells[4]), rangeAndPastOf(Shop::fields()[index]))
+                << "integer " << index;
+        next += count;
+    }
+    EXPECT_EQ(next, Shop::fields().size());
 }
 
 TEST_F(Record, IsReadNoFurtherThanOneBytePastIts528Bytes) {
