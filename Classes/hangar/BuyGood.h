@@ -36,6 +36,7 @@ private:
     // Buying.
     void callbackBuyCar(engine::Node* button) { buy(button->tag()); }
     void buy(int board);
+    void drawOutcome(); ///< Every press on a coin board draws what the random item turns out to be.
     static bool hasRoomFor(int board); ///< Each stock that the board may raise can be saved one higher.
     void sellItem(int board);
     void sellRandomItem();

@@ -27,7 +27,7 @@ void BuyGood::buy(int board) {
     const ShopBoard& offer = kShopBoards[board];
     iTools::playClick();
     if (offer.price.currency == Currency::Coins)
-        pendingOutcome = randomBelow(kOutcomeCount);
+        drawOutcome();
     // A stock that the record cannot hold one higher would lose the item at the next start, after the price
     // had been paid, so such an item is not sold.
     if (!hasRoomFor(board)) {
@@ -42,6 +42,16 @@ void BuyGood::buy(int board) {
     board == kRandomBoard ? sellRandomItem() : sellItem(board);
     Shop::saveToRMS_isBuy(0);
     refreshLabels();
+}
+
+void BuyGood::drawOutcome() {
+    pendingOutcome = randomBelow(kOutcomeCount);
+    // The box on its way shows the latest draw, so a game killed before it arrives must have saved that one,
+    // whether or not this press buys anything.
+    if (randomBoardState != RandomBoard::Fetching || Shop::owedStock == &stock(pendingOutcome))
+        return;
+    Shop::owedStock = &stock(pendingOutcome);
+    Shop::saveToRMS_isBuy(0);
 }
 
 bool BuyGood::hasRoomFor(int board) {

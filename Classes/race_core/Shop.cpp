@@ -62,26 +62,35 @@ std::vector<Field> recordFields() {
     return fields;
 }
 
-/// Takes all values of the open file or none, and closes it. Says why a damaged file is damaged: it has more
-/// bytes than the record or fewer (the file's own length, `size`, is named), or a value outside its range.
-std::string takeOpenRecord(std::uintmax_t size) {
+/// Takes all values of the open file or none, and closes it; `path` names it in the log. Says why a damaged
+/// file is damaged: it has more bytes than the record or fewer (the file's own length, `size`, is named), or
+/// a value outside its range, unless the range takes a higher value as its top, as older builds could write.
+std::string takeOpenRecord(std::uintmax_t size, const std::string& path) {
     const std::vector<Field>& fields = Shop::fields();
     std::string fault;
     if (WqRMS::curFile->bytes.size() != WqRMS::kMostBytes)
         fault = formatted("it is %ju bytes where the record is %zu", size, WqRMS::kMostBytes);
     std::vector<int> values;
+    std::vector<std::string> lowered;
     for (size_t index = 0; fault.empty() && index < fields.size(); ++index) {
         const Field& field = fields[index];
         const int value = WqRMS::readInt().value_or(0);
+        const auto outside = [&] {
+            return formatted("integer %zu, at byte %zu, is %d, outside %d to %d", index, 4 * index, value,
+                             field.least, field.top());
+        };
         if (value < field.least || value > field.most)
-            fault = formatted("integer %zu, at byte %zu, is %d, outside %d to %d", index, 4 * index, value,
-                              field.least, field.most);
+            fault = outside();
+        else if (value > field.ceiling)
+            lowered.push_back(outside() + formatted(", and is read as %d", field.ceiling));
         values.push_back(std::min(value, field.ceiling));
     }
     WqRMS::close();
     if (!fault.empty())
         return fault;
 
+    for (const std::string& value : lowered)
+        logLine("the race record %s: %s", path.c_str(), value.c_str());
     for (size_t i = 0; i < fields.size(); ++i)
         *fields[i].value = values[i];
     return "";
@@ -125,7 +134,7 @@ int Shop::readFromRMS_isBuy(int) {
         const std::uintmax_t size = WqRMS::curFile->bytes.size() > WqRMS::kMostBytes
                                         ? std::filesystem::file_size(path, unknown)
                                         : WqRMS::curFile->bytes.size();
-        if (const std::string fault = takeOpenRecord(size); !fault.empty()) {
+        if (const std::string fault = takeOpenRecord(size, path); !fault.empty()) {
             logLine("the race record %s is damaged: %s", path.c_str(), fault.c_str());
             files::setAside(path);
         }
@@ -155,5 +164,5 @@ void Shop::saveIfUnwritten() {
 bool Shop::restore(std::string bytes) {
     const size_t size = bytes.size();
     WqRMS::curFile = WqRMS::OpenFile{std::move(bytes)};
-    return takeOpenRecord(size).empty();
+    return takeOpenRecord(size, kRecordName).empty();
 }

@@ -157,6 +157,37 @@ TEST_F(ItemShop, ARandomItemIsGrantedOnceWhenTheShopIsLeftBeforeItsReveal) {
     EXPECT_EQ(randomItemsSaved(), 4);
 }
 
+TEST_F(ItemShop, ARandomItemOnItsWayIsSavedAsTheItemThatItWillShow) {
+    // Each press on a coin board draws the random item anew, whether it sells or not; a gem board draws
+    // nothing.
+    const struct {
+        const char* press;
+        int slot;
+        int coins;
+    } presses[] = {
+        {"a coin board that sells", 1, 2000}, {"a coin board too dear", 3, 0}, {"a gem board", 2, 2000}};
+    for (const auto& [press, slot, coins] : presses) {
+        SCOPED_TRACE(press);
+        GameScene::baoshi = 1;
+        buyTwoRandomItems();
+        for (int round = 0; round < 3; ++round) {
+            SCOPED_TRACE(round);
+            if (round > 0)
+                player->tap(kButtons[0]);
+            GameScene::moneys = coins;
+            for (int tap = 0; tap < 3; ++tap)
+                player->tap(kButtons[slot]);
+            // What a game killed now would find.
+            const std::vector<int> onDisk = saved(Stocks, 4);
+            player->wait(2);
+            EXPECT_THAT(onDisk, ElementsAre(stock(0), stock(1), stock(2), stock(3)));
+            GameScene::moneys = 2000;
+        }
+        for (int item = 0; item < kStockCount; ++item)
+            stock(item) = 0;
+    }
+}
+
 TEST_F(ItemShop, NothingAnswersOnceTheCurtainsClose) {
     GameScene::levelID = 5;
     open("MainMenuScene");

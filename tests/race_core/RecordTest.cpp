@@ -6,6 +6,7 @@
 #include "HeroType.h"
 #include "LogCapture.h"
 #include "MainMenuScene.h"
+#include "Options.h"
 #include "PlainUser.h"
 #include "RaceHud.h"
 #include "RaceTest.h"
@@ -13,11 +14,13 @@
 #include "Shop.h"
 #include "WqRMS.h"
 #include "core/Environment.h"
+#include "io/Files.h"
 #include "scene/Director.h"
 
 #include <climits>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 
 using namespace testing;
 
@@ -91,8 +94,9 @@ TEST_F(Record, ADamagedOneIsSetAsideAndChangesNothing) {
         values[index] = value;
         return bytesOf(values);
     };
-    // Coins, gems, the first and the last stock, and the day counter.
-    constexpr int kCounts[] = {1, 19, 80, 89, 129};
+    // Coins, gems, the first and the last stock, and the day counter, with the tops of their ranges.
+    constexpr std::pair<int, int> kCounts[] = {
+        {1, INT_MAX}, {19, INT_MAX}, {80, 2'000'000'000}, {89, 2'000'000'000}, {129, 2'000'000'000}};
     std::vector<std::pair<std::string, std::string>> damaged = {
         {"", "it is 0 bytes where the record is 528"},
         {with(0, 0).substr(0, 527), "it is 527 bytes where the record is 528"},
@@ -103,10 +107,10 @@ TEST_F(Record, ADamagedOneIsSetAsideAndChangesNothing) {
         {with(21, -2), "integer 21, at byte 84, is -2, outside 0 to 1000"},
         {with(79, 6), "integer 79, at byte 316, is 6, outside 0 to 5"},
         {with(1, INT_MIN), "integer 1, at byte 4, is -2147483648, outside 0 to 2147483647"}};
-    for (const int count : kCounts)
+    for (const auto& [count, top] : kCounts)
         damaged.emplace_back(
             with(count, -1),
-            engine::formatted("integer %d, at byte %d, is -1, outside 0 to 2147483647", count, 4 * count));
+            engine::formatted("integer %d, at byte %d, is -1, outside 0 to %d", count, 4 * count, top));
     for (const auto& [bytes, fault] : damaged) {
         const LogCapture log;
         directory.write("good_rms", bytes);
@@ -120,7 +124,7 @@ TEST_F(Record, ADamagedOneIsSetAsideAndChangesNothing) {
 
     // Empty wallets and stocks are no damage.
     auto empty = telltaleRecord();
-    for (const int count : kCounts)
+    for (const auto& [count, top] : kCounts)
         empty[count] = 0;
     directory.write("good_rms", bytesOf(empty));
     Race::moneys = 5;
@@ -128,6 +132,85 @@ TEST_F(Record, ADamagedOneIsSetAsideAndChangesNothing) {
     EXPECT_THAT((std::vector{Race::moneys, Race::baoshi, Race::daoju0Count, Race::daoju9Count,
                              MainMenuScene::gameDay, Race::teacheIsOver}),
                 ElementsAre(0, 0, 0, 0, 0, 331));
+}
+
+TEST_F(Record, AStockOrTheDayCounterAboveItsRangeIsReadAsItsTopAndSaidSo) {
+    constexpr int kTop = 2'000'000'000;
+    const struct {
+        int index;
+        int& held;
+    } counts[] = {{80, Race::daoju0Count}, {89, Race::daoju9Count}, {129, MainMenuScene::gameDay}};
+    for (const int value : {kTop + 1, INT_MAX}) {
+        for (const auto& [index, held] : counts) {
+            SCOPED_TRACE(index);
+            auto values = telltaleRecord();
+            values[index] = value;
+            directory.write("good_rms", bytesOf(values));
+            const LogCapture log;
+            Shop::readFromRMS_isBuy(0);
+            EXPECT_EQ(held, kTop);
+            EXPECT_EQ(Race::moneys, 201);
+            EXPECT_TRUE(directory.has("good_rms"));
+            EXPECT_FALSE(log.has("damaged"));
+            EXPECT_TRUE(log.has(engine::formatted(
+                "good_rms: integer %d, at byte %d, is %d, outside 0 to %d, and is read as %d\n", index,
+                4 * index, value, kTop, kTop)))
+                << log.text();
+        }
+    }
+
+    // The top itself is no news.
+    const LogCapture log;
+    auto values = telltaleRecord();
+    values[80] = kTop;
+    directory.write("good_rms", bytesOf(values));
+    Shop::readFromRMS_isBuy(0);
+    EXPECT_EQ(Race::daoju0Count, kTop);
+    EXPECT_FALSE(log.has("good_rms:")) << log.text();
+}
+
+/// What the saves' page says of a field's range, and of a value past it.
+std::pair<std::string, std::string> rangeAndPastOf(const Shop::Field& field) {
+    if (field.least == INT_MIN && field.top() == INT_MAX)
+        return {"any", ""};
+    const bool belowDamages = field.least > INT_MIN;
+    if (belowDamages && field.most < INT_MAX)
+        return {engine::formatted("%d to %d", field.least, field.top()), "damaged"};
+    std::string past = belowDamages ? "below: damaged" : "";
+    if (field.ceiling < field.most)
+        past += engine::formatted("; above: read as %d", field.ceiling);
+    return {engine::formatted("%d to %d", field.least, field.top()), past};
+}
+
+TEST(RecordPage, GivesEachIntegerItsPlaceAndTheRangeThatTheReaderTakes) {
+    const std::string page = engine::files::read(defaultResources() + "/../docs/SAVES.md").value();
+    const size_t table = page.find("| offset | integers | meaning | range | past it |");
+    ASSERT_NE(table, std::string::npos);
+    std::istringstream lines(page.substr(table));
+    std::string line;
+    std::getline(lines, line);
+    std::getline(lines, line);
+    size_t next = 0;
+    while (std::getline(lines, line) && line.starts_with('|')) {
+        SCOPED_TRACE(line);
+        std::vector<std::string> cells;
+        for (size_t start = 1, end = 0; (end = line.find('|', start)) != std::string::npos; start = end + 1) {
+            const std::string cell = line.substr(start, end - start);
+            const size_t first = cell.find_first_not_of(' ');
+            cells.push_back(
+                first == std::string::npos ? "" : cell.substr(first, cell.find_last_not_of(' ') - first + 1));
+        }
+        ASSERT_EQ(cells.size(), 5u);
+        const size_t count = std::stoul(cells[1]);
+        ASSERT_LE(next + count, Shop::fields().size());
+        EXPECT_EQ(cells[0], count == 1 ? std::to_string(4 * next)
+                                       : engine::formatted("%zu to %zu", 4 * next, 4 * (next + count - 1)));
+        for (size_t index = next; index < next + count; ++index)
+            EXPECT_EQ(std::pair(cells[3], cells[4]), rangeAndPastOf(Shop::fields()[index]))
+                << "integer " << index;
+        next += count;
+    }
+    EXPECT_EQ(next, Shop::fields().size());
 }
 
 TEST_F(Record, IsReadNoFurtherThanOneBytePastIts528Bytes) {

@@ -281,4 +281,12 @@ TEST_F(River, AchievementsAreAnnouncedInTurnAndPaidOnceEvenIfTheRaceIsLeftMeanwh
     EXPECT_THAT(saved(Coins), ElementsAre(2600));
 }
 
+TEST_F(River, TheFiveDayRewardFillsAWalletThatItWouldOverflow) {
+    MainMenuScene::gameDay = 5;
+    GameScene::moneys = 2'147'483'247;
+    framesUntil([&] { return saved(110 + 16) == std::vector{0}; });
+    EXPECT_EQ(GameScene::moneys, 2'147'483'647);
+    EXPECT_THAT(saved(Coins), ElementsAre(2'147'483'647));
+}
+
 } // namespace
