@@ -104,7 +104,7 @@ constexpr std::chrono::seconds kStartWait(3);
 constexpr std::chrono::milliseconds kSavePointWait(2 * 1000 / 60);
 
 /// How long the end of the game waits for it, as the start does: no save point follows.
-constexpr std::chrono::milliseconds kEndWait = kStartWait;
+constexpr std::chrono::seconds kEndWait = kStartWait;
 
 /// When the present opening's wait ends. It is spent in naps, none longer than what is left on the clock:
 /// a nap takes longer than it asks, and each try of the lock takes time too, so only the clock can tell
@@ -604,10 +604,7 @@ bool UserData::saveAtTheEnd() {
                   "sprite %d",
                   g_iCoin, g_iProp_Gift, g_iProp_Ice, g_iProp_WSheet, g_iProp_YSheet, g_iProp_Sprite);
     if (outcome == Outcome::Busy)
-        logBusy(
-            formatted("the end's wait of %d s",
-                      static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(kEndWait).count())),
-            lost.c_str());
+        logBusy(formatted("the end's wait of %d s", static_cast<int>(kEndWait.count())), lost.c_str());
     else
         logLine("%s cannot take the counts as the game ends; %s", databasePath().c_str(), lost.c_str());
     return false;
