@@ -271,6 +271,19 @@ TEST_F(MenuTest, AStoryIsNotSoldWhileAnotherProgramHoldsThePlayerDatabaseAndIsOn
     }
 }
 
+TEST_F(MenuTest, AStoryIsSoldOverAReadOnlyDatabaseIntoTheFreshFileThatTakesItsPlace) {
+    Player& player = start("RoomLayer", 2);
+    g_iCoin = 1000;
+    ASSERT_TRUE(UserData::save());
+    std::filesystem::permissions(data / "UserData.db", std::filesystem::perms::owner_read);
+    const PlainUser plain;
+    player.tap({270, 507});
+    player.tapOn("Confirm.png");
+    EXPECT_EQ(shownCoins(), "400");
+    EXPECT_FALSE(readStories(data.read("storyConfig.xml")).value().at(1).locked);
+    EXPECT_EQ(savedRow(), "0 400 0 0 0 0 0 ");
+}
+
 TEST_F(MenuTest, AStoryWhoseFileCannotBeReadIsNotSoldAndANewStartFindsAllTheCoins) {
     const TempDirectory readable;
     for (const bool isReadable : {true, false}) {
