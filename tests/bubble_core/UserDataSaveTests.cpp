@@ -300,7 +300,7 @@ TEST_F(UserDataSaveTest, TheEndOfTheGameSavesOnceALockThatOutlastsTheSavePointsI
     std::optional<DatabaseHolder> holder;
     const LogCapture log;
     buyAProp(
-        [&] { holder.emplace(data / "UserData.db", "BEGIN EXCLUSIVE", std::chrono::milliseconds(1000)); });
+        [&] { holder.emplace(data / "UserData.db", "BEGIN EXCLUSIVE", std::chrono::milliseconds(2000)); });
     EXPECT_TRUE(log.has("the counts wait in memory for the next save point")) << log.text();
     EXPECT_FALSE(log.has("lost"));
     EXPECT_EQ(rows(), "0 180 0 0 0 1 0 ");
