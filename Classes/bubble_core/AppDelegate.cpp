@@ -13,7 +13,7 @@ constexpr Size kDesignSize(540, 960);
 } // namespace
 
 AppDelegate::~AppDelegate() {
-    SavePoint::saveChanges();
+    SavePoint::saveAtTheEnd();
 }
 
 bool AppDelegate::onLaunch() {

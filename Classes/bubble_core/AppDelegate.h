@@ -9,7 +9,7 @@ public:
     explicit AppDelegate(std::function<engine::Scene*()> firstScene) : m_firstScene(std::move(firstScene)) {}
 
     /// The game ends: what a save could not write is tried once more, as a player may leave from the
-    /// background.
+    /// background, waiting for a locked database as the start does.
     ~AppDelegate() override;
 
     bool onLaunch() override;

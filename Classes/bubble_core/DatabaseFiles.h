@@ -4,10 +4,10 @@
 #include <cstdint>
 
 /// SQLite's own file layer, narrowed for a database that a stranger may have written and the files that lie
-/// beside it. It opens, tests and deletes no file but the database and its rollback journal; it opens only
-/// regular files of one name no larger than `kMostBytes`, follows no link, opens no super-journal and no
-/// database with a WAL or shared memory beside it, and it grows no file past that bound. What it refuses is
-/// logged.
+/// beside it. Through it SQLite opens, tests and deletes no file but the database and its rollback journal (a
+/// fresh file that takes the database's place is written without it); it opens only regular files of one name
+/// no larger than `kMostBytes`, follows no link, opens no super-journal and no database with a WAL or shared
+/// memory beside it, and it grows no file past that bound. What it refuses is logged.
 namespace DatabaseFiles {
 
 /// The largest file that the layer opens or makes. The player store, which the game writes at 8 KB, fits it

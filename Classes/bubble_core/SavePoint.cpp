@@ -4,6 +4,17 @@
 #include "XmlManager.h"
 #include "io/UserDefaults.h"
 
+namespace {
+
+/// Writes what has changed, with the counts written by `saveCounts`.
+void saveChangesWith(bool (*saveCounts)()) {
+    engine::UserDefaults::shared().savePending();
+    saveCounts();
+    XmlManager::savePending();
+}
+
+} // namespace
+
 bool SavePoint::saveAll() {
     engine::UserDefaults::shared().savePending();
     const bool isCountsSaved = UserData::save();
@@ -11,7 +22,9 @@ bool SavePoint::saveAll() {
 }
 
 void SavePoint::saveChanges() {
-    engine::UserDefaults::shared().savePending();
-    UserData::savePending();
-    XmlManager::savePending();
+    saveChangesWith(UserData::savePending);
+}
+
+void SavePoint::saveAtTheEnd() {
+    saveChangesWith(UserData::saveAtTheEnd);
 }

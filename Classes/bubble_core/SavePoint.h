@@ -8,8 +8,11 @@ namespace SavePoint {
 /// when something is still unsaved.
 bool saveAll();
 
-/// Writes the counts when they have changed, and what an earlier save could not: every change of screen, and
-/// the end of the game.
+/// Writes the counts when they have changed, and what an earlier save could not: every change of screen.
 void saveChanges();
+
+/// As `saveChanges`, at the end of the game, after which nothing is saved: it waits for a locked database as
+/// the start does.
+void saveAtTheEnd();
 
 } // namespace SavePoint

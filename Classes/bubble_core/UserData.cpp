@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <sqlite3.h>
 #include <string_view>
@@ -29,6 +30,10 @@ enum class Outcome {
     Failed,
     Damaged,
     Busy, ///< Another program holds the file, which is waited for once a start.
+    /// Read, but another program's lock kept out the player's row that the file lacks; a save adds it.
+    RowLockedOut,
+    /// Empty, and another program's lock kept out the new player's table, which a save sets up.
+    TableLockedOut,
 };
 
 /// In the order of the table's columns after the id.
@@ -97,6 +102,9 @@ constexpr std::chrono::seconds kStartWait(3);
 /// How long a save point waits for it: two frames, so that no frame freezes. What it cannot save stays in
 /// memory for the next save point.
 constexpr std::chrono::milliseconds kSavePointWait(2 * 1000 / 60);
+
+/// How long the end of the game waits for it, as the start does: no save point follows.
+constexpr std::chrono::seconds kEndWait = kStartWait;
 
 /// When the present opening's wait ends. It is spent in naps, none longer than what is left on the clock:
 /// a nap takes longer than it asks, and each try of the lock takes time too, so only the clock can tell
@@ -212,11 +220,18 @@ bool isShutToTheSave(sqlite3* database) {
     return sqlite3_errcode(database) == SQLITE_FULL || sqlite3_db_readonly(database, "main") == 1;
 }
 
+bool isBusy(sqlite3* database) {
+    return sqlite3_errcode(database) == SQLITE_BUSY;
+}
+
+/// Busy when another program's lock keeps the row out; the caller says what follows.
 Outcome insertRow(sqlite3* database) {
     if (execute(database,
                 formatted("INSERT INTO T_UserData VALUES(%d, %d, %d, %d, %d, %d, %d)", 0, g_iCoin,
                           g_iProp_Gift, g_iProp_Ice, g_iProp_WSheet, g_iProp_YSheet, g_iProp_Sprite)))
         return Outcome::Loaded;
+    if (isBusy(database))
+        return Outcome::Busy;
     logLine("insert data error:%s", sqlite3_errmsg(database));
     return Outcome::Failed;
 }
@@ -229,10 +244,13 @@ Outcome readRow(sqlite3* database) {
                        &prepared, nullptr);
     const Statement statement(prepared);
     const int result = prepared ? sqlite3_step(prepared) : sqlite3_errcode(database);
-    // A file that cannot take a new player's row, being read-only say, is given it by a save.
-    if (result == SQLITE_DONE)
-        return insertRow(database) == Outcome::Loaded || isShutToTheSave(database) ? Outcome::Loaded
-                                                                                   : Outcome::Failed;
+    // A file that cannot take a new player's row, being read-only or locked say, is given it by a save.
+    if (result == SQLITE_DONE) {
+        const Outcome added = insertRow(database);
+        if (added == Outcome::Busy)
+            return Outcome::RowLockedOut;
+        return added == Outcome::Loaded || isShutToTheSave(database) ? Outcome::Loaded : Outcome::Failed;
+    }
     if (result != SQLITE_ROW) {
         logLine("select from table error: %s", sqlite3_errmsg(database));
         return failure(database);
@@ -315,10 +333,14 @@ std::optional<bool> hasTable(sqlite3* database) {
     return std::nullopt;
 }
 
-/// Sets up the table of a new player, with the counts in memory.
+/// Sets up the table of a new player, with the counts in memory. Busy when another program's lock keeps it
+/// out; the caller says what follows.
 Outcome create(sqlite3* database) {
-    if (!execute(database, kCreates[0]))
+    if (!execute(database, kCreates[0])) {
+        if (isBusy(database))
+            return Outcome::Busy;
         logLine("create table error:%s", sqlite3_errmsg(database));
+    }
     return insertRow(database);
 }
 
@@ -330,7 +352,10 @@ Outcome readOrCreate(sqlite3* database) {
     const auto found = hasTable(database);
     if (!found)
         return failure(database);
-    return *found ? readRow(database) : create(database);
+    if (*found)
+        return readRow(database);
+    const Outcome created = create(database);
+    return created == Outcome::Busy ? Outcome::TableLockedOut : created;
 }
 
 Outcome loadOrCreate() {
@@ -371,13 +396,18 @@ bool UserData::load() {
     Outcome outcome = loadOrCreate();
     if (outcome == Outcome::Damaged && setAside())
         outcome = loadOrCreate();
-    if (outcome == Outcome::Busy)
+    const bool isLockedOut = outcome == Outcome::RowLockedOut || outcome == Outcome::TableLockedOut;
+    if (outcome == Outcome::Busy || isLockedOut)
         logLine("%s is busy with another program past the start's wait of %d s; the game goes on with a new "
-                "player's counts and saves nothing over the file until the next start",
-                databasePath().c_str(), static_cast<int>(kStartWait.count()));
+                "player's counts and %s",
+                databasePath().c_str(), static_cast<int>(kStartWait.count()),
+                isLockedOut ? "adds them to the file at the first save point after the lock is gone"
+                            : "saves nothing over the file until the next start");
     g_isLoadTried = outcome != Outcome::Busy;
-    g_loadedPath = outcome == Outcome::Loaded ? databasePath() : "";
-    g_isUnsaved = g_isUnsaved && outcome != Outcome::Loaded;
+    // A file that lacks only the player's row is read: its counts are a new player's, which a save adds.
+    g_loadedPath =
+        outcome == Outcome::Loaded || outcome == Outcome::RowLockedOut ? databasePath() : std::string();
+    g_isUnsaved = isLockedOut || (g_isUnsaved && outcome != Outcome::Loaded);
     if (outcome == Outcome::Loaded)
         g_savedCounts = countsInMemory();
     return outcome == Outcome::Loaded;
@@ -431,49 +461,159 @@ Outcome writeRow(sqlite3* database) {
     return sqlite3_changes(database) > 0 ? Outcome::Loaded : insertRow(database);
 }
 
-/// Stores the counts in the file that the start read. A store that could not be set up at the start, on a
-/// full disk say, is set up by a later save; one that holds a table already is left alone, as its counts
-/// were never read.
-bool write() {
-    const bool isLoaded = g_loadedPath == databasePath();
-    if (!isLoaded && !g_isLoadTried)
-        return false;
-    bool isWritten = false;
+/// Stores the counts in the open file that the start read. A store that could not be set up at the start, on
+/// a full disk say, is set up by a later save; one that holds a table already is left alone, as its counts
+/// were never read. A file changed into a stranger's since the start is not written: its next start sets it
+/// aside.
+Outcome storeIn(sqlite3* database, bool isLoaded) {
+    const bool isRefused =
+        isLoaded ? refusalOfSchema(database).has_value() : hasTable(database).value_or(true);
+    if (isRefused)
+        return Outcome::Damaged;
+    return isLoaded ? writeRow(database) : create(database);
+}
+
+/// Whether the start has read the file, or found it in need of setting up, so that a save may write it.
+bool isStoreKnown() {
+    return g_loadedPath == databasePath() || g_isLoadTried;
+}
+
+/// What follows a write of the open file: Busy when another program's lock kept the counts out, also from
+/// reading the schema, and Failed when the file itself cannot take them (it may not be written, or is full).
+Outcome afterWriting(sqlite3* database, Outcome stored) {
+    if (stored == Outcome::Loaded)
+        return stored;
+    // A file that may not be written is no lock's doing, whatever the last error says.
+    if (stored != Outcome::Damaged && isShutToTheSave(database))
+        return Outcome::Failed;
+    return isBusy(database) ? Outcome::Busy : stored;
+}
+
+/// Stores the counts, waiting until `wait` has passed for another program's lock. Busy when that lock kept
+/// them out.
+Outcome write(std::chrono::milliseconds wait) {
+    if (!isStoreKnown())
+        return Outcome::Failed;
+    Outcome outcome = Outcome::Failed;
     bool isShut = false;
-    bool isBusy = false;
     {
         const HeapBound bound;
-        const Database database = open(DatabaseFiles::clock().now() + kSavePointWait);
+        const Database database = open(DatabaseFiles::clock().now() + wait);
         if (!database)
-            return false;
-        // A file changed into a stranger's since the start is not written: its next start sets it aside.
-        const bool isRefused =
-            isLoaded ? refusalOfSchema(database.get()).has_value() : hasTable(database.get()).value_or(true);
-        isWritten =
-            !isRefused && (isLoaded ? writeRow(database.get()) : create(database.get())) == Outcome::Loaded;
-        isBusy = !isWritten && sqlite3_errcode(database.get()) == SQLITE_BUSY;
-        isShut = !isRefused && !isWritten && isShutToTheSave(database.get());
+            return Outcome::Failed;
+        const Outcome stored = storeIn(database.get(), g_loadedPath == databasePath());
+        outcome = afterWriting(database.get(), stored);
+        isShut = outcome == Outcome::Failed && isShutToTheSave(database.get());
     }
-    if (isBusy)
-        logLine("%s is busy with another program past the save point's wait of %d ms; the counts wait in "
-                "memory for the next save point",
-                databasePath().c_str(), static_cast<int>(kSavePointWait.count()));
     if (isShut)
-        isWritten = replaceWithFreshFile();
-    if (isWritten)
+        outcome = replaceWithFreshFile() ? Outcome::Loaded : Outcome::Failed;
+    if (outcome == Outcome::Loaded)
         g_loadedPath = databasePath();
-    return isWritten;
+    return outcome;
+}
+
+/// Notes whether the counts in memory are on disk after a write. A failed write of counts that the file
+/// holds already leaves nothing unsaved.
+Outcome noted(Outcome written) {
+    g_isUnsaved = written != Outcome::Loaded && (g_isUnsaved || countsInMemory() != g_savedCounts);
+    if (!g_isUnsaved)
+        g_savedCounts = countsInMemory();
+    return written;
+}
+
+bool isPending() {
+    return g_isUnsaved || countsInMemory() != g_savedCounts;
+}
+
+void logBusy(const std::string& wait, const char* whatFollows) {
+    logLine("%s is busy with another program past %s; %s", databasePath().c_str(), wait.c_str(), whatFollows);
+}
+
+std::string savePointWait() {
+    return formatted("the save point's wait of %d ms", static_cast<int>(kSavePointWait.count()));
+}
+
+enum class Payment {
+    Paid,
+    Refused,
+    Shut, ///< The file may not be written in place, or is full.
+};
+
+/// Takes `price` in one transaction of the file, which holds it from before `give` runs until it has.
+Payment pay(int price, const std::function<bool()>& give) {
+    if (!isStoreKnown()) {
+        logLine("%s was not read at the start, so it cannot take the coins now", databasePath().c_str());
+        return Payment::Refused;
+    }
+    const int coins = std::exchange(g_iCoin, g_iCoin - price);
+    Outcome outcome = Outcome::Failed;
+    bool isShut = false;
+    bool isGiven = false;
+    bool isCommitted = false;
+    {
+        const HeapBound bound;
+        if (const Database database = open(DatabaseFiles::clock().now() + kSavePointWait)) {
+            // Held alone from the outset, the file keeps every other program out until the commit, which
+            // therefore waits for no reader.
+            const bool isHeld = execute(database.get(), "BEGIN EXCLUSIVE");
+            outcome =
+                afterWriting(database.get(), isHeld ? storeIn(database.get(), g_loadedPath == databasePath())
+                                                    : failure(database.get()));
+            isShut = outcome == Outcome::Failed && isShutToTheSave(database.get());
+            isGiven = outcome == Outcome::Loaded && give();
+            isCommitted = isGiven && execute(database.get(), "COMMIT");
+            if (isHeld && !isCommitted)
+                execute(database.get(), "ROLLBACK");
+        }
+    }
+    if (outcome == Outcome::Busy)
+        logBusy(savePointWait(), "nothing is sold, and the coins stay as they were");
+    if (!isGiven) {
+        g_iCoin = coins;
+        return isShut ? Payment::Shut : Payment::Refused;
+    }
+    if (!isCommitted)
+        logLine("%s did not take the coins for what was given; they wait in memory for the next save point",
+                databasePath().c_str());
+    g_loadedPath = databasePath();
+    noted(isCommitted ? Outcome::Loaded : Outcome::Failed);
+    return Payment::Paid;
 }
 
 } // namespace
 
 bool UserData::save() {
-    g_isUnsaved = !write();
-    if (!g_isUnsaved)
-        g_savedCounts = countsInMemory();
-    return !g_isUnsaved;
+    const Outcome outcome = noted(write(kSavePointWait));
+    if (outcome == Outcome::Busy)
+        logBusy(savePointWait(), "the counts wait in memory for the next save point");
+    return outcome == Outcome::Loaded;
 }
 
 bool UserData::savePending() {
-    return (!g_isUnsaved && countsInMemory() == g_savedCounts) || save();
+    return !isPending() || save();
+}
+
+bool UserData::saveAtTheEnd() {
+    if (!isPending())
+        return true;
+    const Outcome outcome = noted(write(kEndWait));
+    if (outcome == Outcome::Loaded)
+        return true;
+    const std::string lost =
+        formatted("this session's unsaved counts are lost: coins %d, gift %d, ice %d, wsheet %d, ysheet %d, "
+                  "sprite %d",
+                  g_iCoin, g_iProp_Gift, g_iProp_Ice, g_iProp_WSheet, g_iProp_YSheet, g_iProp_Sprite);
+    if (outcome == Outcome::Busy)
+        logBusy(formatted("the end's wait of %d s", static_cast<int>(kEndWait.count())), lost.c_str());
+    else
+        logLine("%s cannot take the counts as the game ends; %s", databasePath().c_str(), lost.c_str());
+    return false;
+}
+
+bool UserData::payFor(int price, const std::function<bool()>& give) {
+    Payment payment = pay(price, give);
+    // A file that cannot be written in place takes the counts as they are in a fresh file first.
+    if (payment == Payment::Shut && save())
+        payment = pay(price, give);
+    return payment == Payment::Paid;
 }

@@ -153,24 +153,27 @@ void RoomLayer::menuLevelCallback(Node* item) {
 void RoomLayer::menuConfirmCallback() {
     if (g_iCoin < kUnlockPrice)
         return refreshCoinLabel();
-    // The coins are taken only once the unlock is on disk, so that neither a kill nor a progress file that
-    // this start cannot write leaves them spent on a story that the next start shows locked. An unlock that
+    // The player database is held before the unlock is written, and takes the coins once it is on disk, so
+    // that neither another program's lock, nor a progress file that this start cannot write, nor a kill
+    // leaves a story open for nothing or its coins spent on a story that the next start shows locked. What
     // cannot be written now is not sold, and the player may try again.
-    if (!progress().openTheStoryForGood()) {
+    const auto unlock = [this] {
+        if (!progress().openTheStoryForGood())
+            return false;
+        loadStories();
+        const structStory* story = progress().currentStory();
+        return story && !story->locked;
+    };
+    if (!UserData::payFor(kUnlockPrice, unlock)) {
         logLine("the unlock of story %d cannot be saved now, so it is not sold", progress().storyId);
         closeUnlockBox();
         openUnlockBox(kCannotSaveLine);
         return refreshCoinLabel();
     }
-    loadStories();
-    if (const structStory* story = progress().currentStory(); story && !story->locked) {
-        g_iCoin -= kUnlockPrice;
-        UserData::save();
-        logLine("run open");
-        showOpened();
-        closeUnlockBox();
-        adjustScrollView();
-    }
+    logLine("run open");
+    showOpened();
+    closeUnlockBox();
+    adjustScrollView();
     refreshCoinLabel();
 }
 

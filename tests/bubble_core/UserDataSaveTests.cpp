@@ -1,4 +1,5 @@
 #include "DatabaseFiles.h"
+#include "DatabaseHolder.h"
 #include "LogCapture.h"
 #include "PlainUser.h"
 #include "Player.h"
@@ -13,9 +14,8 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -83,43 +83,12 @@ public:
         return std::chrono::duration_cast<std::chrono::microseconds>(s_time - std::exchange(s_mark, s_time));
     }
 
-private:
     static constexpr std::chrono::milliseconds kLateness{1};
+
+private:
     static inline std::chrono::steady_clock::time_point s_time;
     static inline std::chrono::steady_clock::time_point s_mark;
     DatabaseFiles::Clock m_real;
-};
-
-/// Another program that holds the database, with the lock that `statements` take, while it exists.
-class Holder {
-public:
-    Holder(const std::string& database, const char* statements) {
-        [[maybe_unused]] const int pipes = pipe(m_held) + pipe(m_release);
-        m_process = fork();
-        if (m_process == 0) {
-            sqlite3* opened = nullptr;
-            sqlite3_open(database.c_str(), &opened);
-            sqlite3_exec(opened, statements, nullptr, nullptr, nullptr);
-            char byte = 'x';
-            [[maybe_unused]] const auto told = write(m_held[1], &byte, 1) + read(m_release[0], &byte, 1);
-            _exit(0);
-        }
-        char byte = 0;
-        [[maybe_unused]] const auto held = read(m_held[0], &byte, 1);
-    }
-    ~Holder() {
-        [[maybe_unused]] const auto told = write(m_release[1], "x", 1);
-        waitpid(m_process, nullptr, 0);
-        for (const int end : {m_held[0], m_held[1], m_release[0], m_release[1]})
-            close(end);
-    }
-    Holder(const Holder&) = delete;
-    Holder& operator=(const Holder&) = delete;
-
-private:
-    int m_held[2]{};
-    int m_release[2]{};
-    pid_t m_process = 0;
 };
 
 } // namespace
@@ -127,20 +96,22 @@ private:
 /// The longest that a wait may pass its bound by: the nap in which the bound was reached.
 constexpr std::chrono::milliseconds kOneNap{5};
 
-TEST_F(UserDataSaveTest, TheStartWaitsThreeSecondsForALockAndASavePointTwoFramesByTheClock) {
+TEST_F(UserDataSaveTest, TheStartAndTheEndWaitThreeSecondsForALockAndASavePointTwoFramesByTheClock) {
     using std::chrono::milliseconds;
+    // A wait ends at the first look at the clock past its end: within the lateness of the nap that reached
+    // it, as no nap asks for more than is left, and on the end itself when a look falls there. The start's
+    // 500 naps of 6 ms end on it.
+    constexpr milliseconds kLateness = NappingClock::kLateness;
     const NappingClock clock;
     ASSERT_TRUE(UserData::load());
     g_iCoin = 5000;
     ASSERT_TRUE(UserData::save());
     {
-        const Holder writer(data / "UserData.db", "BEGIN EXCLUSIVE");
+        const DatabaseHolder writer(data / "UserData.db", "BEGIN EXCLUSIVE");
         const LogCapture log;
         NappingClock::take();
         EXPECT_FALSE(UserData::load());
-        const auto waited = NappingClock::take();
-        EXPECT_GE(waited, milliseconds(3000));
-        EXPECT_LE(waited, milliseconds(3000) + kOneNap);
+        EXPECT_EQ(NappingClock::take(), milliseconds(3000));
         EXPECT_TRUE(
             log.has("UserData.db is busy with another program past the start's wait of 3 s; the game "
                     "goes on with a new player's counts and saves nothing over the file until the next "
@@ -153,18 +124,28 @@ TEST_F(UserDataSaveTest, TheStartWaitsThreeSecondsForALockAndASavePointTwoFrames
     for (const char* lock : {"BEGIN; SELECT coin FROM T_UserData", "BEGIN EXCLUSIVE"}) {
         SCOPED_TRACE(lock);
         {
-            const Holder holder(data / "UserData.db", lock);
+            const DatabaseHolder holder(data / "UserData.db", lock);
             for (int savePoint = 0; savePoint < 2; ++savePoint) {
                 const LogCapture log;
                 NappingClock::take();
                 EXPECT_FALSE(UserData::savePending());
                 const auto waited = NappingClock::take();
                 EXPECT_GE(waited, milliseconds(33)); // two frames
-                EXPECT_LE(waited, milliseconds(33) + kOneNap);
+                EXPECT_LE(waited, milliseconds(33) + kLateness);
                 EXPECT_TRUE(log.has("UserData.db is busy with another program past the save point's wait of "
                                     "33 ms; the counts wait in memory for the next save point"))
                     << log.text();
             }
+            // No save point follows the end, so the counts that it cannot save are named as lost.
+            const LogCapture log;
+            NappingClock::take();
+            EXPECT_FALSE(UserData::saveAtTheEnd());
+            EXPECT_EQ(NappingClock::take(), milliseconds(3000));
+            EXPECT_TRUE(log.has("UserData.db is busy with another program past the end's wait of 3 s; this "
+                                "session's unsaved counts are lost: coins 4880, gift 0, ice 0, wsheet 0, "
+                                "ysheet 1, sprite 0"))
+                << log.text();
+            EXPECT_FALSE(log.has("next save point"));
         }
         EXPECT_EQ(rows(), "0 5000 0 0 0 0 0 ");
     }
@@ -178,7 +159,7 @@ TEST_F(UserDataSaveTest, WaitsOnTheRealClockEndSoonAfterTheirBounds) {
     // Loose, for a loaded machine: the exact bounds are pinned on the test's clock.
     constexpr milliseconds kSlack{500};
     ASSERT_TRUE(UserData::load());
-    const Holder writer(data / "UserData.db", "BEGIN EXCLUSIVE");
+    const DatabaseHolder writer(data / "UserData.db", "BEGIN EXCLUSIVE");
     g_iCoin = 4880;
     auto start = Clock::now();
     EXPECT_FALSE(UserData::save());
@@ -248,6 +229,7 @@ TEST_F(UserDataSaveTest, AReadOnlyFileIsSavedAllTheSameWhereItsFolderMayBeWritte
             EXPECT_TRUE(
                 log.has("UserData.db cannot take the save; a fresh file with the player's row is put in its "
                         "place"));
+            EXPECT_FALSE(log.has("busy")) << log.text();
         }
         EXPECT_EQ(countsAtTheNextStart(), (std::array{test.coins - 120, 0, 0, 0, 1, 0}));
         buyAProp();
@@ -312,4 +294,83 @@ TEST_F(UserDataSaveTest, APurchaseAfterAnotherProgramDeletedThePlayersRowAddsItO
     EXPECT_EQ(rows(), "0 4880 0 0 0 1 0 ");
     buyAProp();
     EXPECT_EQ(rows(), "0 4760 0 0 0 2 0 ");
+}
+
+TEST_F(UserDataSaveTest, TheEndOfTheGameSavesOnceALockThatOutlastsTheSavePointsIsGone) {
+    std::optional<DatabaseHolder> holder;
+    const LogCapture log;
+    buyAProp(
+        [&] { holder.emplace(data / "UserData.db", "BEGIN EXCLUSIVE", std::chrono::milliseconds(2000)); });
+    EXPECT_TRUE(log.has("the counts wait in memory for the next save point")) << log.text();
+    EXPECT_FALSE(log.has("lost"));
+    EXPECT_EQ(rows(), "0 180 0 0 0 1 0 ");
+}
+
+TEST_F(UserDataSaveTest, AStartThatALockKeptFromAddingTheRowOrTheTableSaysSoAndTheNextSavePointAddsIt) {
+    struct Case {
+        const char* what;
+        const char* statements; ///< Null for an empty file.
+        const char* rows;       ///< Once the lock has gone.
+    };
+    const Case cases[] = {
+        {"a table without the player's row",
+         "CREATE TABLE T_UserData (id INTEGER PRIMERY KEY,coin INTEGER, gift INTEGER, ice INTEGER, wsheet "
+         "INTEGER, ysheet INTEGER, sprite INTEGER); INSERT INTO T_UserData VALUES(5, 1000, 0, 0, 0, 0, 0)",
+         "5 1000 0 0 0 0 0 0 300 0 0 0 0 0 "},
+        {"an empty file", nullptr, "0 300 0 0 0 0 0 "},
+    };
+    const NappingClock clock;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        std::filesystem::remove(data / "UserData.db");
+        data.write("UserData.db", "");
+        if (test.statements) {
+            sqlite3* opened = nullptr;
+            sqlite3_open((data / "UserData.db").c_str(), &opened);
+            const engine::Handle<sqlite3, sqlite3_close> database(opened);
+            sqlite3_exec(opened, test.statements, nullptr, nullptr, nullptr);
+        }
+        g_iCoin = 300;
+        {
+            const DatabaseHolder writer(data / "UserData.db", "BEGIN IMMEDIATE");
+            const LogCapture log;
+            EXPECT_FALSE(UserData::load());
+            EXPECT_TRUE(
+                log.has("UserData.db is busy with another program past the start's wait of 3 s; the "
+                        "game goes on with a new player's counts and adds them to the file at the first "
+                        "save point after the lock is gone"))
+                << log.text();
+            EXPECT_FALSE(log.has("error")) << log.text();
+        }
+        EXPECT_TRUE(UserData::savePending());
+        EXPECT_EQ(rows(), test.rows);
+        EXPECT_EQ(countsAtTheNextStart(), (std::array{300, 0, 0, 0, 0, 0}));
+    }
+}
+
+TEST_F(UserDataSaveTest, AStrangersReadOnlyFileIsKeptAndNoReadOnlyFileIsTakenForALockedOne) {
+    ASSERT_TRUE(UserData::load());
+    {
+        sqlite3* opened = nullptr;
+        sqlite3_open((data / "UserData.db").c_str(), &opened);
+        const engine::Handle<sqlite3, sqlite3_close> database(opened);
+        sqlite3_exec(opened, "CREATE TABLE extra (x); INSERT INTO extra VALUES('theirs')", nullptr, nullptr,
+                     nullptr);
+    }
+    std::filesystem::permissions(data / "UserData.db", std::filesystem::perms::owner_read |
+                                                           std::filesystem::perms::group_read |
+                                                           std::filesystem::perms::others_read);
+    const std::string before = data.read("UserData.db");
+    const PlainUser plain;
+    const LogCapture log;
+    g_iCoin = 4880;
+    EXPECT_FALSE(UserData::save());
+    EXPECT_FALSE(UserData::saveAtTheEnd());
+    EXPECT_TRUE(data.read("UserData.db") == before) << "the stranger's file was replaced";
+    EXPECT_FALSE(log.has("fresh file")) << log.text();
+    EXPECT_FALSE(log.has("busy")) << log.text();
+
+    // Its next start keeps it aside, whole.
+    EXPECT_TRUE(UserData::load());
+    EXPECT_TRUE(data.read("UserData.db.damaged") == before);
 }

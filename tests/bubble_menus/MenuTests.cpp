@@ -1,3 +1,4 @@
+#include "DatabaseHolder.h"
 #include "FullDisk.h"
 #include "GameLayer.h"
 #include "LogCapture.h"
@@ -235,6 +236,52 @@ TEST_F(MenuTest, AStoryCostsItsCoinsOnceItIsOpenedAndTheyAreSavedWithTheUnlock) 
     EXPECT_EQ(shownCoins(), "0");
     EXPECT_TRUE(isOpenOnDisk(3));
     EXPECT_EQ(savedCoins(), 0);
+}
+
+TEST_F(MenuTest, AStoryIsNotSoldWhileAnotherProgramHoldsThePlayerDatabaseAndIsOnceItLetsGo) {
+    const char* const locks[] = {"BEGIN EXCLUSIVE", "BEGIN IMMEDIATE", "BEGIN; SELECT coin FROM T_UserData"};
+    int story = 2;
+    for (const char* lock : locks) {
+        SCOPED_TRACE(lock);
+        Player& player = start("RoomLayer", story);
+        g_iCoin = 1000;
+        ASSERT_TRUE(UserData::save());
+        const auto files = [&] { return std::pair(data.read("storyConfig.xml"), data.read("UserData.db")); };
+        const auto before = files();
+        {
+            const DatabaseHolder holder(data / "UserData.db", lock);
+            const LogCapture log;
+            player.tap({270, 507});
+            player.tapOn("Confirm.png");
+            EXPECT_TRUE(player.sees(kCannotSaveLine));
+            EXPECT_EQ(shownCoins(), "1000");
+            EXPECT_TRUE(
+                log.has("UserData.db is busy with another program past the save point's wait of 33 ms; "
+                        "nothing is sold, and the coins stay as they were"))
+                << log.text();
+            player.tapOn("Cancel.png");
+            EXPECT_TRUE(files() == before) << "a story was given or paid for under the lock";
+        }
+        player.tap({270, 507});
+        player.tapOn("Confirm.png");
+        EXPECT_EQ(shownCoins(), "400");
+        EXPECT_FALSE(readStories(data.read("storyConfig.xml")).value().at(story - 1).locked);
+        EXPECT_EQ(savedRow(), "0 400 0 0 0 0 0 ");
+        ++story;
+    }
+}
+
+TEST_F(MenuTest, AStoryIsSoldOverAReadOnlyDatabaseIntoTheFreshFileThatTakesItsPlace) {
+    Player& player = start("RoomLayer", 2);
+    g_iCoin = 1000;
+    ASSERT_TRUE(UserData::save());
+    std::filesystem::permissions(data / "UserData.db", std::filesystem::perms::owner_read);
+    const PlainUser plain;
+    player.tap({270, 507});
+    player.tapOn("Confirm.png");
+    EXPECT_EQ(shownCoins(), "400");
+    EXPECT_FALSE(readStories(data.read("storyConfig.xml")).value().at(1).locked);
+    EXPECT_EQ(savedRow(), "0 400 0 0 0 0 0 ");
 }
 
 TEST_F(MenuTest, AStoryWhoseFileCannotBeReadIsNotSoldAndANewStartFindsAllTheCoins) {

@@ -27,6 +27,13 @@ void saveCounts(int count) {
     UserData::save();
 }
 
+/// Buys a story as the world page does.
+void buyStory(int story) {
+    g_iCoin = 600;
+    progress().storyId = story;
+    UserData::payFor(600, [] { return progress().openTheStoryForGood(); });
+}
+
 void saveRecord(int count) {
     GameScene::moneys = GameScene::mubiaoScore = count;
     Shop::saveToRMS_isBuy();
@@ -46,8 +53,12 @@ const std::vector<void (*)()> kSaves = {
     [] { UserDefaults::shared().setInteger("num", 22); },
     [] { saveRecord(1); },
     [] { saveRecord(2); },
+    [] { buyStory(3); },
     [] { saveCounts(2); },
 };
+
+/// The one of `kSaves` that pays with one file for what it writes into another: the last but one.
+const size_t kPurchase = kSaves.size() - 2;
 
 /// The signal by which the saving process says that another of `kSaves` is done.
 constexpr int kSaved = SIGUSR1;
@@ -128,6 +139,13 @@ TEST(KillTest, EveryFileHoldsItsOldStateOrItsNewOne) {
                         testing::AnyOf(contentIn(afterSaves[death.savesDone], name),
                                        contentIn(afterSaves[death.savesDone + 1], name)))
                 << name << ", killed at moment " << death.moments << " in save " << death.savesDone;
+        }
+        if (death.savesDone == kPurchase) {
+            const auto isAsAfter = [&](size_t saves, const char* name) {
+                return contentIn(state, name) == contentIn(afterSaves[saves], name);
+            };
+            EXPECT_FALSE(isAsAfter(kPurchase + 1, "UserData.db") && isAsAfter(kPurchase, "storyConfig.xml"))
+                << "the story was paid for and left locked, killed at moment " << death.moments;
         }
         leftDrafts +=
             std::ranges::any_of(state, [&](auto& file) { return !afterSaves.back().contains(file.first); });
