@@ -154,9 +154,10 @@ void RoomLayer::menuConfirmCallback() {
     if (g_iCoin < kUnlockPrice)
         return refreshCoinLabel();
     // The player database is held before the unlock is written, and takes the coins once it is on disk, so
-    // that neither another program's lock, nor a progress file that this start cannot write, nor a kill
-    // leaves a story open for nothing or its coins spent on a story that the next start shows locked. What
-    // cannot be written now is not sold, and the player may try again.
+    // that neither another program's lock nor a progress file that this start cannot write leaves a story
+    // open for nothing or its coins spent on a story that the next start shows locked; only a kill between
+    // the two writes can leave it open unpaid. What cannot be written now is not sold, and the player may
+    // try again.
     const auto unlock = [this] {
         if (!progress().openTheStoryForGood())
             return false;
