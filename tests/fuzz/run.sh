@@ -72,6 +72,9 @@ progress)
         printf '</note>' && sed '1,/<\/levels>/d' storyConfig.xml; } >"$corpus/unknown"
     { printf '<levels><story id="1">' && printf -- '<item>0</item>%.0s' $(seq 2280) && printf '</story></levels>'; } \
         >"$corpus/levels"
+    # Markup that a save keeps as it was read: processing instructions, white space alone, comments in a text.
+    printf '<levels><?keep a?><story id="1"><item>1<!--a--> <!--b-->2</item><note> </note><?p?></story></levels>' \
+        >"$corpus/markup"
     limits=(-timeout=2 -max_len=$(((32 << 10) + 64)))
     ;;
 record)
