@@ -48,6 +48,14 @@ protected:
 
     bool reload() { return progress.SetStoryInfo() && progress.SetLevelInfo(); }
 
+    /// Writes both files, opening the second story and winning the first level of the first with 2 stars.
+    bool openAndWin() {
+        progress.storyId = 2;
+        const bool isOpened = progress.openTheStory();
+        progress.storyId = 1;
+        return isOpened && progress.SaveLevelConfigInfo(2);
+    }
+
     LogCapture log;
     TempDirectory package;
     TempDirectory data;
@@ -583,11 +591,7 @@ TEST_F(ProgressFiles, AtTheBoundTheLargePartIsLeftOutWhereverItLiesAndTheSmallOn
             data.write("storyConfig.xml", kStories);
             data.write("levelConfig.xml", kLevels);
             data.write(place.file, replaced(place.text, "@", part));
-            EXPECT_TRUE(reload());
-            progress.storyId = 2;
-            EXPECT_TRUE(progress.openTheStory());
-            progress.storyId = 1;
-            EXPECT_TRUE(progress.SaveLevelConfigInfo(2));
+            EXPECT_TRUE(reload() && openAndWin());
             return data.read(place.file);
         };
         const std::string written = saved(replaced(place.part, "#", large));
@@ -623,11 +627,7 @@ TEST_F(ProgressFiles, ProcessingInstructionsAndWhiteSpaceAreKeptAsRead) {
                                            : "<r>" + part + levelsOfTwo +
                                                  R"(<story id="1"><item>0</item></story></r>)");
             }
-            ASSERT_TRUE(reload());
-            progress.storyId = 2;
-            ASSERT_TRUE(progress.openTheStory());
-            progress.storyId = 1;
-            ASSERT_TRUE(progress.SaveLevelConfigInfo(2));
+            ASSERT_TRUE(reload() && openAndWin());
             EXPECT_THAT(data.read(name), HasSubstr(part));
             ASSERT_TRUE(reload());
             EXPECT_FALSE(progress.stories[1].locked);
