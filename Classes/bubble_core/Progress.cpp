@@ -119,42 +119,31 @@ std::optional<LevelStars> levelStarsIn(TiXmlElement& root) {
 
 /// Something in a progress file that the game does not know of.
 struct Stranger {
-    size_t room; ///< In bytes, before it is escaped and laid out.
+    size_t room; ///< The bytes that it takes in the printed file.
     std::function<void()> leaveOut;
 };
-
-/// What the names, attributes and texts of `node` take.
-size_t roomOf(const TiXmlNode& node) {
-    size_t room = node.ValueStr().size();
-    if (const TiXmlElement* element = node.ToElement()) {
-        for (const TiXmlAttribute* pair = element->FirstAttribute(); pair; pair = pair->Next())
-            room += pair->NameTStr().size() + pair->ValueStr().size();
-    }
-    for (const TiXmlNode* child = node.FirstChild(); child; child = child->NextSibling())
-        room += roomOf(*child);
-    return room;
-}
 
 /// The attributes of `element`, other than one named `known`.
 void addAttributes(TiXmlElement& element, std::vector<Stranger>& strangers, const std::string& known = {}) {
     for (const TiXmlAttribute* pair = element.FirstAttribute(); pair; pair = pair->Next()) {
         if (pair->NameTStr() != known) {
-            strangers.push_back({pair->NameTStr().size() + pair->ValueStr().size(),
+            strangers.push_back({xml::printedRoom(*pair),
                                  [&element, name = pair->NameTStr()] { element.RemoveAttribute(name); }});
         }
     }
 }
 
-/// The comments of `element` and, where it holds elements, its texts.
+/// The comments and processing instructions of `element` and, where it holds elements, its texts.
 void addTexts(TiXmlElement& element, std::vector<Stranger>& strangers, bool holdsElements = true) {
     for (TiXmlNode* child = element.FirstChild(); child; child = child->NextSibling()) {
-        if (child->ToComment() || (holdsElements && child->ToText()))
-            strangers.push_back({roomOf(*child), [&element, child] { element.RemoveChild(child); }});
+        if (child->ToComment() || child->ToUnknown() || (holdsElements && child->ToText()))
+            strangers.push_back(
+                {xml::printedRoom(*child), [&element, child] { element.RemoveChild(child); }});
     }
 }
 
 void addStranger(TiXmlElement& parent, TiXmlElement& element, std::vector<Stranger>& strangers) {
-    strangers.push_back({roomOf(element), [&parent, &element] { parent.RemoveChild(&element); }});
+    strangers.push_back({xml::printedRoom(element), [&parent, &element] { parent.RemoveChild(&element); }});
 }
 
 /// `document`, the `file` that is named by its `root`, as the game writes it: whole where that keeps within
@@ -170,7 +159,8 @@ std::string printWithin(const TiXmlDocument& document, std::vector<Stranger> str
     std::ranges::sort(strangers, std::greater(), &Stranger::room);
     auto stranger = strangers.begin();
     while (text.size() > kProgressFormat.bytes && stranger != strangers.end()) {
-        // What is left out takes at least its room; printing again tells how much more.
+        // What is left out takes its room, unless it changes how its parent is laid out: printing again
+        // tells.
         for (size_t left = text.size(); left > kProgressFormat.bytes && stranger != strangers.end();
              ++stranger) {
             left -= std::min(left, stranger->room);

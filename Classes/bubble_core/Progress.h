@@ -21,9 +21,9 @@ inline constexpr int kMostLevels = 99;
 /// How deep the elements of either progress file lie: the root, a story, and a field of it or a level.
 inline constexpr int kProgressDepth = 3;
 
-/// What either progress file can be. The game writes them at 1.5 KB and, with every level open, 3 KB, a
-/// story's "id" being the one attribute; a file larger than this bound, with all its room to spare, is no
-/// file of the game's.
+/// What either progress file can be. The game writes the story file at 1,389 bytes on a fresh start and 1,395
+/// with every world open and every level won, and the level file at 340 and 2,506 bytes, a story's "id" being
+/// the one attribute; a file larger than this bound, with all its room to spare, is no file of the game's.
 inline constexpr engine::XmlBounds kProgressFormat{
     .deepest = kProgressDepth, .attributes = 1, .bytes = 32 << 10};
 

@@ -13,6 +13,10 @@ namespace xml {
 
 namespace {
 
+bool isBlank(std::string_view text) {
+    return std::ranges::all_of(text, [](unsigned char character) { return std::isspace(character); });
+}
+
 /// Builds a document from the engine's reader, which does not recurse and never delivers an element deeper
 /// than its bound. The tree is therefore no deeper than the format, and so neither is any walk of it, its
 /// deletion and its printing included.
@@ -24,13 +28,16 @@ public:
         m_open = m_open->LinkEndChild(new TiXmlElement(std::string(name)));
     }
 
-    void endElement(std::string_view) override { m_open = m_open->Parent(); }
+    void endElement(std::string_view) override {
+        dropLayout(*m_open->ToElement());
+        m_open = m_open->Parent();
+    }
 
     void attribute(std::string_view name, std::string_view value) override {
         m_open->ToElement()->SetAttribute(std::string(name), std::string(value));
     }
 
-    bool hearsComments() const override { return true; }
+    bool hearsMarkup() const override { return true; }
 
     void comment(std::string_view text) override {
         // Those outside the root, as in its document type, are dropped with it.
@@ -38,13 +45,41 @@ public:
             m_open->LinkEndChild(new TiXmlComment(std::string(text).c_str()));
     }
 
+    /// TinyXML has no node of its own for one, and keeps it as an unknown tag, whose value is what lies
+    /// between its '<' and '>'.
+    void processingInstruction(std::string_view target, std::string_view data) override {
+        if (!m_open->ToElement())
+            return;
+        auto* instruction = new TiXmlUnknown();
+        instruction->SetValue("?" + std::string(target) + (data.empty() ? "" : " ") + std::string(data) +
+                              "?");
+        m_open->LinkEndChild(instruction);
+    }
+
     void textHandler(std::string_view text) override {
-        // White space alone lays out the elements; any other text keeps its white space.
-        if (!std::ranges::all_of(text, [](unsigned char character) { return std::isspace(character); }))
+        // Outside the root there is white space alone.
+        if (m_open->ToElement())
             m_open->LinkEndChild(new TiXmlText(std::string(text)));
     }
 
 private:
+    /// White space alone lays out an element that holds elements and no other text, and is dropped there;
+    /// anywhere else a text keeps its white space, also one that is white space alone.
+    static void dropLayout(TiXmlElement& element) {
+        bool holdsElements = false;
+        for (const TiXmlNode* child = element.FirstChild(); child; child = child->NextSibling()) {
+            if (const TiXmlText* run = child->ToText(); run && !isBlank(run->ValueStr()))
+                return;
+            holdsElements = holdsElements || child->ToElement();
+        }
+        for (TiXmlNode* child = element.FirstChild(); holdsElements && child;) {
+            TiXmlNode* next = child->NextSibling();
+            if (child->ToText())
+                element.RemoveChild(child);
+            child = next;
+        }
+    }
+
     TiXmlNode* m_open; ///< The element being read, or the document before the root and after it.
 };
 
@@ -110,34 +145,67 @@ std::string escaped(std::string_view text, Place place) {
     return markup;
 }
 
-/// Appends `element`. One that holds elements alone has each on a line of its own, `depth` + 1 deep. The tree
+void appendAttribute(const TiXmlAttribute& pair, std::string& text) {
+    text += " " + pair.NameTStr() + "=\"" + escaped(pair.ValueStr(), Place::Attribute) + "\"";
+}
+
+/// Whether the children of `element` are laid out on lines of their own: it holds elements, and no texts.
+bool isLaidOut(const TiXmlElement& element) {
+    bool holdsElements = false;
+    for (const TiXmlNode* child = element.FirstChild(); child; child = child->NextSibling()) {
+        if (child->ToText())
+            return false;
+        holdsElements = holdsElements || child->ToElement();
+    }
+    return holdsElements;
+}
+
+void newLine(int indent, std::string& text) {
+    text += "\n" + std::string(2 * indent, ' ');
+}
+
+void append(const TiXmlElement& element, int depth, std::string& text);
+
+/// Appends `node`, which lies `depth` deep: an element, a text, a comment or a processing instruction.
+void appendNode(const TiXmlNode& node, int depth, std::string& text) {
+    if (const TiXmlElement* inner = node.ToElement())
+        append(*inner, depth, text);
+    else if (const TiXmlText* run = node.ToText())
+        text += escaped(run->ValueStr(), Place::Text);
+    else if (const TiXmlComment* note = node.ToComment())
+        text += "<!--" + note->ValueStr() + "-->";
+    else if (const TiXmlUnknown* instruction = node.ToUnknown())
+        text += "<" + instruction->ValueStr() + ">";
+}
+
+/// Appends `element`. One that is laid out has each child on a line of its own, `depth` + 1 deep. The tree
 /// is no deeper than its format, and so neither is this recursion.
 void append(const TiXmlElement& element, int depth, std::string& text) {
     text += "<" + element.ValueStr();
     for (const TiXmlAttribute* pair = element.FirstAttribute(); pair; pair = pair->Next())
-        text += " " + pair->NameTStr() + "=\"" + escaped(pair->ValueStr(), Place::Attribute) + "\"";
+        appendAttribute(*pair, text);
     if (!element.FirstChild()) {
         text += "/>";
         return;
     }
     text += ">";
-    bool isLaidOut = true;
-    for (const TiXmlNode* child = element.FirstChild(); child; child = child->NextSibling())
-        isLaidOut = isLaidOut && (child->ToElement() || child->ToComment());
-    const auto newLine = [&](int indent) { text += "\n" + std::string(2 * indent, ' '); };
+    const bool laidOut = isLaidOut(element);
     for (const TiXmlNode* child = element.FirstChild(); child; child = child->NextSibling()) {
-        if (isLaidOut)
-            newLine(depth + 1);
-        if (const TiXmlElement* inner = child->ToElement())
-            append(*inner, depth + 1, text);
-        else if (const TiXmlText* run = child->ToText())
-            text += escaped(run->ValueStr(), Place::Text);
-        else if (const TiXmlComment* note = child->ToComment())
-            text += "<!--" + note->ValueStr() + "-->";
+        if (laidOut)
+            newLine(depth + 1, text);
+        appendNode(*child, depth + 1, text);
     }
-    if (isLaidOut)
-        newLine(depth);
+    if (laidOut)
+        newLine(depth, text);
     text += "</" + element.ValueStr() + ">";
+}
+
+/// How deep `node` lies in its document, the root being 0 deep.
+int depthOf(const TiXmlNode& node) {
+    int depth = 0;
+    for (const TiXmlNode* parent = node.Parent(); parent && parent->ToElement(); parent = parent->Parent())
+        ++depth;
+    return depth;
 }
 
 } // namespace
@@ -167,6 +235,22 @@ std::string print(const TiXmlDocument& document) {
     if (const TiXmlElement* root = document.RootElement())
         append(*root, 0, text);
     return text + "\n";
+}
+
+size_t printedRoom(const TiXmlNode& node) {
+    std::string text;
+    const int depth = depthOf(node);
+    if (const TiXmlElement* parent = node.Parent() ? node.Parent()->ToElement() : nullptr;
+        parent && isLaidOut(*parent))
+        newLine(depth, text);
+    appendNode(node, depth, text);
+    return text.size();
+}
+
+size_t printedRoom(const TiXmlAttribute& attribute) {
+    std::string text;
+    appendAttribute(attribute, text);
+    return text.size();
 }
 
 std::vector<TiXmlElement*> children(TiXmlElement& parent, const char* name) {

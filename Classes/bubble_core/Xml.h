@@ -15,16 +15,25 @@ namespace xml {
 /// declares no entity, refers to none but XML's own and keeps within the bounds of its `format`. Whatever the
 /// text, the reading stops at those bounds and does not recurse, so its cost grows with the text's length
 /// alone and the tree is no deeper than the format. A byte that is no character of UTF-8 XML reads as U+FFFD.
-/// Texts keep their white space, and comments within the root are kept; white space alone between elements,
-/// the document type and what lies outside the root are dropped. `fault`, where given, is told why a text is
-/// refused.
+/// Texts keep their white space, and comments and processing instructions within the root are kept, the
+/// latter as unknown nodes; white space alone in an element that holds elements and no other text lays them
+/// out and is dropped, as are the document type and what lies outside the root. `fault`, where given, is
+/// told why a text is refused.
 TiXmlElement* parse(TiXmlDocument& document, const std::string& text, const engine::XmlBounds& format,
                     std::string* fault = nullptr);
 
 /// The text of `document`, headed by the declaration that it is UTF-8, which `parse` reads back to the same
-/// names, attributes and texts. Only what the markup needs is escaped, so that a text is written no longer
-/// than it was read; elements that hold elements alone have theirs on lines of their own.
+/// names, attributes and texts. Everywhere '&' and '<' are escaped, and a carriage return as "&#13;"; in a
+/// text also the '>' of a "]]>", and in an attribute value, which is written in double quotes, '"', a line
+/// break and a tab. An element that holds elements and no text has each child on a line of its own.
 std::string print(const TiXmlDocument& document);
+
+/// The bytes that `node` takes in what `print` writes of its document, with the line break and indent before
+/// it where its parent is laid out.
+size_t printedRoom(const TiXmlNode& node);
+
+/// The bytes that `attribute` takes in what `print` writes of its document.
+size_t printedRoom(const TiXmlAttribute& attribute);
 
 /// The child elements in order: all of them, or those of one name.
 std::vector<TiXmlElement*> children(TiXmlElement& parent, const char* name = nullptr);

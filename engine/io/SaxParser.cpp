@@ -118,11 +118,17 @@ bool parseXml(std::string_view xml, SaxDelegate& delegate, const XmlBounds& boun
         if (Reading* reading = Reading::of(self); reading && reading->handsOn(length))
             reading->text.append(text, length);
     });
-    if (delegate.hearsComments()) {
+    if (delegate.hearsMarkup()) {
         XML_SetCommentHandler(parser.get(), [](void* self, const char* text) {
             if (Reading* reading = Reading::of(self); reading && reading->handsOn(std::strlen(text)))
                 reading->atTag().comment(text);
         });
+        XML_SetProcessingInstructionHandler(
+            parser.get(), [](void* self, const char* target, const char* data) {
+                if (Reading* reading = Reading::of(self);
+                    reading && reading->handsOn(std::strlen(target) + std::strlen(data)))
+                    reading->atTag().processingInstruction(target, data);
+            });
     }
     // An entity can stand for others, and they for more, and a default of an attribute list is copied into
     // every element that it names: none of our files declares anything.

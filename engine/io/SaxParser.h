@@ -17,15 +17,20 @@ public:
     /// One attribute of the element that has just started, in the order of the text.
     virtual void attribute(std::string_view /*name*/, std::string_view /*value*/) {}
 
-    /// All the text between two tags, in one piece; for a delegate that hears comments, between two tags or
-    /// comments.
+    /// All the text between two tags, in one piece; for a delegate that hears markup, between two tags,
+    /// comments or processing instructions.
     virtual void textHandler(std::string_view text) = 0;
 
-    /// Whether the delegate is handed the comments, which then part the text around them.
-    virtual bool hearsComments() const { return false; }
+    /// Whether the delegate is handed the comments and processing instructions, which then part the text
+    /// around them.
+    virtual bool hearsMarkup() const { return false; }
 
-    /// The text of one comment, between its "<!--" and "-->", where the delegate hears comments.
+    /// The text of one comment, between its "<!--" and "-->", where the delegate hears markup.
     virtual void comment(std::string_view /*text*/) {}
+
+    /// One processing instruction, where the delegate hears markup: its target, and what follows the white
+    /// space after it up to its "?>".
+    virtual void processingInstruction(std::string_view /*target*/, std::string_view /*data*/) {}
 };
 
 /// What a reading takes at the most. A file format sets these, so that a file cannot cost more to read than
@@ -41,8 +46,8 @@ struct XmlBounds {
 /// notation) or refers to a parameter entity, when it refers to an entity that is not XML's own, or when it
 /// goes past `bounds`: the reading stops at the element that does, and the delegate never hears of that
 /// element. A text that is too long is not read at all. What came before the fault was delivered, and
-/// `fault`, where given, is told which check failed. The names, attribute values, texts and comments handed
-/// on are together never longer than `xml`.
+/// `fault`, where given, is told which check failed. The names, attribute values, texts, comments and
+/// processing instructions handed on are together never longer than `xml`.
 bool parseXml(std::string_view xml, SaxDelegate& delegate, const XmlBounds& bounds = {},
               std::string* fault = nullptr);
 

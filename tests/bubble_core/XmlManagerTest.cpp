@@ -65,6 +65,14 @@ protected:
 
     bool reload() { return progress.SetStoryInfo() && progress.SetLevelInfo(); }
 
+    /// Writes both files, opening the second story and winning the first level of the first with 2 stars.
+    bool openAndWin() {
+        progress.storyId = 2;
+        const bool isOpened = progress.openTheStory();
+        progress.storyId = 1;
+        return isOpened && progress.SaveLevelConfigInfo(2);
+    }
+
     LogCapture log;
     TempDirectory package;
     TempDirectory data;
@@ -527,6 +535,124 @@ TEST_F(ProgressFiles, ASaveLeavesOutOnlyAsMuchAsTheBoundNeedsTheLargestFirst) {
     }
 }
 
+TEST_F(ProgressFiles, ASaveLeavesOutTheFewestPartsThatBringTheFileWithinItsBound) {
+    // A part takes in the printed file its tags, its line and its escapes: an empty element under the root
+    // takes seven bytes where it was read in four, and "&amp;" takes five for the one character it reads as.
+    std::string worlds;
+    for (int id = 1; id <= 6; ++id)
+        worlds += "<story id=\"" + std::to_string(id) + "\"><item>0</item></story>";
+    const auto many = [](int count, const std::string& unit) {
+        std::string text;
+        for (int at = 0; at < count; ++at)
+            text += unit;
+        return text;
+    };
+    const size_t kEmptyRoom = std::string("\n  <u/>").size();
+    const auto saved = [&](const std::string& text) {
+        data.write("levelConfig.xml", "<levels>" + worlds + text + "</levels>");
+        EXPECT_TRUE(reload() && progress.SaveLevelConfigInfo(2));
+        const std::string written = data.read("levelConfig.xml");
+        EXPECT_LE(written.size(), kPageBound);
+        EXPECT_TRUE(reload());
+        EXPECT_EQ(progress.levelStars, (std::vector{2, 0}));
+        return written;
+    };
+    const auto countOf = [](const std::string& text, const std::string& part) {
+        size_t count = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++count;
+        return count;
+    };
+
+    // Whole, these would print past the bound: as few are left out as bring it within.
+    const std::string empties = saved(many(5000, "<u/>"));
+    EXPECT_GT(empties.size() + kEmptyRoom, kPageBound) << "one more could have been kept";
+    EXPECT_LT(countOf(empties, "<u/>"), 5000);
+
+    // The escaped text is the largest part, and leaving it out alone brings the file within its bound.
+    const std::string big = "<big>" + std::string(2500, 'b') + "</big>";
+    const std::string escapes = saved("<a>" + many(3000, "&amp;") + "</a>" + big + many(3000, "<u/>"));
+    EXPECT_THAT(escapes, Not(HasSubstr("&amp;")));
+    EXPECT_THAT(escapes, HasSubstr(big));
+    EXPECT_EQ(countOf(escapes, "<u/>"), 3000);
+}
+
+TEST_F(ProgressFiles, AtTheBoundTheLargePartIsLeftOutWhereverItLiesAndTheSmallOneKept) {
+    // Bytes that are no UTF-8 read as three bytes each: kept, the large part would take the file past its
+    // bound. The save then writes what it writes of the file without that part, and no less.
+    const std::string large(11000, '\xFF');
+    const std::string first = storyText("one.png", 0);
+    const std::string second = storyText("two.png", 1);
+    const std::string levelsOfOne = R"(<story id="1"><item>0</item></story>)";
+    struct Place {
+        std::string file, text; ///< The large part goes in at the '@'.
+        std::string part;       ///< Its text goes in at the '#'.
+    };
+    const Place places[] = {
+        {"storyConfig.xml", "<r><!--small-->" + first + "@" + second + "</r>", "<!--#-->"},
+        {"storyConfig.xml", "<r>" + replaced(first, "one.png", "one.png<!--small-->@") + second + "</r>",
+         "<!--#-->"},
+        {"storyConfig.xml", "<r>" + first + "<old><title>small</title></old>@" + second + "</r>",
+         "<old><title>#</title></old>"},
+        {"levelConfig.xml", R"(<r><story id="2"><item>0<!--small-->@</item></story>)" + levelsOfOne + "</r>",
+         "<!--#-->"},
+        {"levelConfig.xml", R"(<r><story id="9"><item>small</item></story>@)" + levelsOfOne + "</r>",
+         R"(<story id="9"><item>#</item></story>)"},
+        {"levelConfig.xml",
+         R"(<r><story id="2"><item>0</item><won>small</won>@</story>)" + levelsOfOne + "</r>",
+         "<won>#</won>"},
+    };
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.text);
+        const auto saved = [&](const std::string& part) {
+            data.write("storyConfig.xml", kStories);
+            data.write("levelConfig.xml", kLevels);
+            data.write(place.file, replaced(place.text, "@", part));
+            EXPECT_TRUE(reload() && openAndWin());
+            return data.read(place.file);
+        };
+        const std::string written = saved(replaced(place.part, "#", large));
+        EXPECT_LE(written.size(), kPageBound);
+        EXPECT_THAT(written, HasSubstr("small"));
+        EXPECT_EQ(written, saved(""));
+    }
+}
+
+TEST_F(ProgressFiles, ProcessingInstructionsAndWhiteSpaceAreKeptAsRead) {
+    const std::string first = storyText("one.png", 0);
+    const std::string second = storyText("two.png", 1);
+    const std::string levelsOfTwo = R"(<story id="2"><item>0</item></story>)";
+    const std::pair<std::string, std::string> kept[] = {
+        {"storyConfig.xml", "<?note a b?>"},
+        {"storyConfig.xml", "<note> \n\t</note>"},
+        {"levelConfig.xml", "<?note?>"},
+        {"levelConfig.xml", "<note> </note>"},
+    };
+    for (const auto& [name, part] : kept) {
+        // Under the root, and in a world.
+        for (const bool isInWorld : {false, true}) {
+            SCOPED_TRACE(name + " holding " + part + (isInWorld ? " in a world" : ""));
+            data.write("storyConfig.xml", kStories);
+            data.write("levelConfig.xml", kLevels);
+            if (name == "storyConfig.xml") {
+                data.write(name, isInWorld ? "<r>" + replaced(first, "</levels>", "</levels>" + part) +
+                                                 second + "</r>"
+                                           : "<r>" + part + first + second + "</r>");
+            } else {
+                data.write(name, isInWorld ? "<r>" + levelsOfTwo + R"(<story id="1">)" + part +
+                                                 "<item>0</item></story></r>"
+                                           : "<r>" + part + levelsOfTwo +
+                                                 R"(<story id="1"><item>0</item></story></r>)");
+            }
+            ASSERT_TRUE(reload() && openAndWin());
+            EXPECT_THAT(data.read(name), HasSubstr(part));
+            ASSERT_TRUE(reload());
+            EXPECT_FALSE(progress.stories[1].locked);
+            EXPECT_EQ(progress.levelStars, (std::vector{2, 0}));
+        }
+    }
+}
+
 TEST_F(ProgressFiles, WhereTheFieldsAloneWouldPassTheBoundEachNumberIsSavedInItsOwnField) {
     // A number padded with spaces reads as itself. Laid out, the file would pass its bound, and nothing that
     // the game does not know is left to leave out.
@@ -819,6 +945,20 @@ TEST_F(ProgressFiles, WithoutAPlaceToSaveTheGameGoesOnAndSavesReportFailure) {
     EXPECT_FALSE(progress.SaveLevelConfigInfo(3));
 }
 
+TEST(ProgressFileReading, ALevelsStarsAreAllItsTextsJoinedWithTheirWhiteSpace) {
+    // Comments part a text without joining what lies on either side of them; white space alone is a text,
+    // which begins with no number.
+    const std::pair<std::string, int> levels[] = {
+        {"1<!--a--> <!--b-->2", 1}, {"1 2", 1}, {"1<!--a-->2", 3}, {"2<?note?>", 2}, {" ", 0}, {"&#32;", 0},
+        {"\n<!--a-->\n", 0},
+    };
+    for (const auto& [text, stars] : levels) {
+        SCOPED_TRACE(text);
+        EXPECT_THAT(readLevelStars(R"(<r><story id="1"><item>)" + text + "</item></story></r>"),
+                    Optional(ElementsAre(Pair(1, ElementsAre(stars)))));
+    }
+}
+
 TEST(ProgressFileRefusals, EachNamesTheCheckThatFailed) {
     const std::pair<std::string, std::string> refusals[] = {
         {kStories + std::string(kPageBound, ' '), "it is longer than 32768 bytes"},
@@ -832,6 +972,11 @@ TEST(ProgressFileRefusals, EachNamesTheCheckThatFailed) {
         {"<!DOCTYPE r [%x;]><r/>", "its document type refers to the parameter entity %x;"},
         {"<r>\n<story>", "it is not well-formed XML: no element found at line 2, column 8"},
         {"<r></story>", "it is not well-formed XML: mismatched tag at line 1, column 6"},
+        // A byte that is no UTF-8 in a processing instruction's target, and a character that a public
+        // identifier may not hold.
+        {"<r><?t\xFF?></r>", "it is not well-formed XML: not well-formed (invalid token) at line 1"},
+        {"<!DOCTYPE r PUBLIC 'a{b' 'r.dtd'><r/>",
+         "it is not well-formed XML: illegal character(s) in public id"},
     };
     for (const auto& [text, reason] : refusals) {
         SCOPED_TRACE(text.substr(0, 40));

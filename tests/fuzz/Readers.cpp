@@ -163,6 +163,18 @@ void requireStrangerReadPast(const std::string& bytes, Reader read) {
         require(read(text) == read(bytes));
 }
 
+/// What the printer writes of a document that was read, the reader reads back to the same document: printing
+/// it again gives the same text.
+void requirePrintReadsBack(const std::string& bytes) {
+    TiXmlDocument document;
+    if (!xml::parse(document, bytes, kProgressFormat))
+        return;
+    const std::string text = xml::print(document);
+    TiXmlDocument again;
+    if (text.size() <= kProgressFormat.bytes)
+        require(xml::parse(again, text, kProgressFormat) && xml::print(again) == text);
+}
+
 void progress(const std::string& bytes) {
     static const std::string packaged = files::read("storyConfig.xml").value_or("");
     static const size_t packagedStories = readStories(packaged)->size();
@@ -176,6 +188,7 @@ void progress(const std::string& bytes) {
         requireWinsReadBack(bytes);
         requireStrangerReadPast(bytes, readPlayerStories);
         requireStrangerReadPast(bytes, readLevelStars);
+        requirePrintReadsBack(bytes);
 
         const auto stories = readStories(bytes, packaged).value_or(std::vector<structStory>());
         require(stories.size() <= packagedStories);

@@ -66,6 +66,9 @@ progress)
     cp storyConfig.xml levelConfig.xml "$corpus"
     disguised
     bounded $((32 << 10)) storyConfig.xml
+    # Markup that a save keeps as it was read: processing instructions, white space alone, comments in a text.
+    printf '<levels><?keep a?><story id="1"><item>1<!--a--> <!--b-->2</item><note> </note><?p?></story></levels>' \
+        >"$corpus/markup"
     # Files near their bound that a save makes longer: bytes that are no UTF-8 in a field that the game does
     # not know, and levels that it lays out on lines of their own.
     { sed -n '1,/<\/levels>/p' storyConfig.xml && printf '<note>' && head -c 30000 /dev/zero | tr '\0' '\377' &&
